@@ -1,0 +1,34 @@
+#include "engine/scene/AnimationLibrary.h"
+
+namespace fm {
+
+float SampleTrack(const std::vector<Keyframe>& keys, float t) {
+    if (keys.empty()) return 0.0f;
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const Keyframe& a = keys[i - 1];
+            const Keyframe& b = keys[i];
+            float span = b.time - a.time;
+            return span <= 0.0f ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
+        }
+    }
+    return keys.back().value;
+}
+
+void AnimationLibrary::Define(std::string_view controller, std::string_view state, AnimationClip clip) {
+    _controllers[std::string(controller)][std::string(state)] = std::move(clip);
+}
+
+const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state) const {
+    auto c = _controllers.find(std::string(controller));
+    if (c == _controllers.end()) return nullptr;
+    auto s = c->second.find(std::string(state));
+    return s == c->second.end() ? nullptr : &s->second;
+}
+
+bool AnimationLibrary::HasController(std::string_view controller) const {
+    return _controllers.contains(std::string(controller));
+}
+
+}  // namespace fm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fm {
+
+// Short procedural tracks per animation state. A track drives one property of an object below the
+// animator (path relative to the animator's object, "" for itself); values between keys are linear.
+enum class AnimatedProperty { OffsetX, OffsetY, Rotation, ScaleX, ScaleY, Alpha };
+
+struct Keyframe {
+    float time;
+    float value;
+};
+
+struct AnimationTrack {
+    std::string path;
+    AnimatedProperty property;
+    std::vector<Keyframe> keys;
+};
+
+struct SpriteFrame {
+    float time;
+    std::string sprite;
+};
+
+struct SpriteTrack {
+    std::string path;
+    std::vector<SpriteFrame> frames;
+};
+
+struct AnimationClip {
+    float length = 1.0f;
+    bool loop = true;
+    std::vector<AnimationTrack> tracks;
+    std::vector<SpriteTrack> sprites;
+};
+
+float SampleTrack(const std::vector<Keyframe>& keys, float t);
+
+// Animation controllers by name, each a set of states by name; filled by the scene content.
+class AnimationLibrary {
+public:
+    void Define(std::string_view controller, std::string_view state, AnimationClip clip);
+    const AnimationClip* Find(std::string_view controller, std::string_view state) const;
+    bool HasController(std::string_view controller) const;
+
+private:
+    std::unordered_map<std::string, std::unordered_map<std::string, AnimationClip>> _controllers;
+};
+
+}  // namespace fm

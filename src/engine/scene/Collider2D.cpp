@@ -1,0 +1,41 @@
+#include "engine/scene/Collider2D.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace fm {
+
+void Collider2D::Awake() { scene().RegisterCollider(*this); }
+
+void Collider2D::SetOffset(Vector2 offset) {
+    _offset = offset;
+    PushShapeIfRegistered();
+}
+
+void Collider2D::PushShapeIfRegistered() {
+    if (_registered) PushShape(scene().triggers());
+}
+
+void BoxCollider2D::SetSize(Vector2 size) {
+    _size = size;
+    PushShapeIfRegistered();
+}
+
+TriggerWorld::AreaId BoxCollider2D::CreateArea(TriggerWorld& world) {
+    return world.AddBox(gameObject().layer, _offset, _size);
+}
+
+void BoxCollider2D::PushShape(TriggerWorld& world) { world.SetBox(areaId(), _offset, _size); }
+
+void CircleCollider2D::SetRadius(float radius) {
+    _radius = radius;
+    PushShapeIfRegistered();
+}
+
+TriggerWorld::AreaId CircleCollider2D::CreateArea(TriggerWorld& world) {
+    return world.AddCircle(gameObject().layer, _offset, _radius);
+}
+
+void CircleCollider2D::PushShape(TriggerWorld& world) { world.SetCircle(areaId(), _offset, _radius); }
+
+}  // namespace fm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/physics/TriggerWorld.h"
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+// A trigger area of its object, on the object's layer, moved with its world transform. Its overlaps
+// are reported to the components of its own object after each physics step.
+class Collider2D : public Component {
+public:
+    Vector2 offset() const { return _offset; }
+    void SetOffset(Vector2 offset);
+    TriggerWorld::AreaId areaId() const { return _area; }
+
+    void Awake() override;
+
+protected:
+    virtual TriggerWorld::AreaId CreateArea(TriggerWorld& world) = 0;
+    virtual void PushShape(TriggerWorld& world) = 0;
+    void PushShapeIfRegistered();
+
+    Vector2 _offset;
+
+private:
+    friend class Scene;
+    TriggerWorld::AreaId _area = 0;
+    bool _registered = false;
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    Vector2 size() const { return _size; }
+    void SetSize(Vector2 size);
+
+private:
+    TriggerWorld::AreaId CreateArea(TriggerWorld& world) override;
+    void PushShape(TriggerWorld& world) override;
+
+    Vector2 _size{1.0f, 1.0f};
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius() const { return _radius; }
+    void SetRadius(float radius);
+
+private:
+    TriggerWorld::AreaId CreateArea(TriggerWorld& world) override;
+    void PushShape(TriggerWorld& world) override;
+
+    float _radius = 0.5f;
+};
+
+}  // namespace fm

@@ -1,0 +1,26 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace fm {
+
+Transform& Component::transform() const { return _object->transform; }
+
+Scene& Component::scene() const { return _object->scene(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    scene().ComponentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
+
+RoutineId Component::StartCoroutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
+
+void Component::StopCoroutine(RoutineId id) { scene().StopRoutine(id); }
+
+void Component::StopAllCoroutines() { scene().StopRoutinesOf(*this); }
+
+}  // namespace fm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Transform.h"
+
+namespace fm {
+
+class GameObject;
+class Scene;
+
+// Routes pointer events to the interface: a press goes to the topmost active raycast target under the
+// pointer (an image or text that accepts rays), handled by the nearest pointer handler on it or above it.
+// That handler then receives the pointer's drags and its release wherever they happen, and a click when
+// the release lands on the same object.
+class EventSystem {
+public:
+    void Process(Scene& scene, const std::vector<PointerEvent>& events);
+    GameObject* RaycastTarget(const Scene& scene, Vector2 canvasPoint) const;
+    void Clear() { _presses.clear(); }
+
+    // The canvas-space matrix of an interface element, and whether the point lies in its rectangle.
+    static Affine2 CanvasMatrix(const Transform& t);
+    static bool Contains(const GameObject& object, Vector2 canvasPoint);
+
+private:
+    struct Press {
+        int pointerId;
+        GameObject* object;  // the object whose handler took the press
+    };
+
+    static GameObject* HandlerObject(GameObject* hit);
+
+    std::vector<Press> _presses;
+};
+
+}  // namespace fm

@@ -1,0 +1,45 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace fm {
+
+GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_)), _scene(&scene) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    HierarchyChanged();
+}
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->_object = this;
+    Component& c = *component;
+    _components.push_back(std::move(component));
+    _scene->ComponentAttached(c);
+}
+
+void GameObject::HierarchyChanged() {
+    std::vector<GameObject*> flipped;
+    RefreshActive(flipped);
+    if (!flipped.empty()) _scene->ActivationChanged(flipped);
+}
+
+void GameObject::RefreshActive(std::vector<GameObject*>& flipped) {
+    const Transform* parent = transform.parent();
+    bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    flipped.push_back(this);
+    for (Transform* child : transform.children()) child->gameObject().RefreshActive(flipped);
+}
+
+}  // namespace fm

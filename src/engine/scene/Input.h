@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace fm {
+
+// A pointer (mouse or touch) event in canvas units: origin at the canvas centre, y up.
+struct PointerEvent {
+    enum class Type { Down, Drag, Up };
+    Type type = Type::Down;
+    Vector2 position;
+    int pointerId = 0;
+};
+
+// Receives the pointer events routed to its object: the down on it, then every drag and the up of that
+// pointer wherever they happen; a click when the up lands on the same object.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& /*e*/) {}
+    virtual void OnDrag(const PointerEvent& /*e*/) {}
+    virtual void OnPointerUp(const PointerEvent& /*e*/) {}
+    virtual void OnPointerClick(const PointerEvent& /*e*/) {}
+};
+
+// What the platform feeds in each frame: pointer events, the steering vector of keyboard and gamepad,
+// and the keys pressed this frame.
+class Input {
+public:
+    void QueuePointer(PointerEvent e) { _pending.push_back(e); }
+    void SetKeyAxis(Vector2 axis) { _keyAxis = axis; }
+    Vector2 keyAxis() const { return _keyAxis; }
+    void PressKey(std::string_view name) { _pendingKeys.emplace_back(name); }
+    bool GetKeyDown(std::string_view name) const;
+
+    // The scene takes the frame's events at the start of a frame.
+    void BeginFrame(std::vector<PointerEvent>& pointerEvents);
+
+private:
+    std::vector<PointerEvent> _pending;
+    std::vector<std::string> _pendingKeys;
+    std::vector<std::string> _keysDown;
+    Vector2 _keyAxis;
+};
+
+}  // namespace fm

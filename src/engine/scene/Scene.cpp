@@ -1,0 +1,399 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/scene/Audio.h"
+#include "engine/scene/Collider2D.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/system/DebugLog.h"
+
+namespace fm {
+
+Scene::Scene(Services services) : _services(services) {}
+
+Scene::~Scene() {
+    for (RoutineEntry& r : _routines) r.handle.destroy();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *_objects.back();
+    if (parent) object.transform.SetParent(parent, false);
+    if (_buildDepth > 0) _builtObjects.push_back(&object);
+    return object;
+}
+
+void Scene::Build(const std::function<void()>& build) {
+    ++_buildDepth;
+    build();
+    if (--_buildDepth > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(_builtObjects);
+    RunHooksOf(built);
+}
+
+GameObject& Scene::RegisterTemplate(const Builder& builder) {
+    if (!_templatesRoot) {
+        _templatesRoot = &CreateObject("Templates");
+        _templatesRoot->SetActive(false);
+    }
+    GameObject* made = nullptr;
+    Build([&] {
+        made = &builder(*this);
+        made->transform.SetParent(&_templatesRoot->transform, false);
+    });
+    _templates[made] = builder;
+    return *made;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    auto it = _templates.find(&original);
+    GameObject* made = nullptr;
+    Build([&] {
+        if (it != _templates.end()) {
+            made = &it->second(*this);
+        } else {
+            // Not a template: an empty object of the same name, so the caller never holds a dangling copy.
+            log().LogWarning("Instantiate: \"" + original.name + "\" is not a template");
+            made = &CreateObject(original.name);
+        }
+        made->transform.SetParent(parent, false);
+    });
+    return *made;
+}
+
+void Scene::LoadScene() {
+    if (_inTick) {
+        _reloadRequested = true;
+        return;
+    }
+    ReloadNow();
+}
+
+void Scene::DontDestroyOnLoad(GameObject& root) {
+    if (root.transform.parent()) root.transform.SetParent(nullptr);
+    root._persistent = true;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = nameOrPath.substr(0, slash);
+        for (const auto& o : _objects) {
+            if (o->transform.parent() || o->name != rootName || !o->activeInHierarchy()) continue;
+            Transform* t = o->transform.Find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : _objects) {
+        if (o->name == nameOrPath && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : _objects) {
+        if (o->tag == tag && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : _objects) {
+        if (!o->transform.parent()) out.push_back(o.get());
+    }
+    return out;
+}
+
+Camera* Scene::mainCamera() const {
+    if (_mainCamera && _mainCamera->gameObject().activeInHierarchy()) return _mainCamera;
+    _mainCamera = nullptr;
+    for (const auto& o : _objects) {
+        if (o->tag != "MainCamera" || !o->activeInHierarchy()) continue;
+        if (auto* cam = o->GetComponent<Camera>()) return _mainCamera = cam;
+    }
+    return nullptr;
+}
+
+// --- hooks ---------------------------------------------------------------------------------------
+
+void Scene::ComponentAttached(Component& component) {
+    _components.push_back(&component);
+    if (_buildDepth > 0) {
+        _builtObjects.push_back(&component.gameObject());
+        return;
+    }
+    RunHooksOf({&component.gameObject()});
+}
+
+void Scene::RunHooksOf(const std::vector<GameObject*>& objects) {
+    for (GameObject* object : objects) {
+        // Index loop: a hook may add components to its own object.
+        for (size_t i = 0; i < object->_components.size(); ++i) {
+            if (!object->activeInHierarchy()) break;
+            Component& c = *object->_components[i];
+            if (!c._awoken) {
+                c._awoken = true;
+                c.Awake();
+            }
+            if (c._enabled && !c._onEnableCalled && object->activeInHierarchy()) Enable(c);
+        }
+    }
+}
+
+void Scene::Enable(Component& c) {
+    c._onEnableCalled = true;
+    if (!c._started) _pendingStart.push_back(&c);
+    c.OnEnable();
+}
+
+void Scene::Disable(Component& c) {
+    c._onEnableCalled = false;
+    c.OnDisable();
+}
+
+void Scene::ActivationChanged(std::vector<GameObject*>& flipped) {
+    for (GameObject* object : flipped) {
+        if (object->activeInHierarchy()) {
+            // Objects still being built get their hooks when the build ends.
+            if (_buildDepth > 0) {
+                _builtObjects.push_back(object);
+                continue;
+            }
+            RunHooksOf({object});
+            continue;
+        }
+        for (size_t i = 0; i < object->_components.size(); ++i) {
+            Component& c = *object->_components[i];
+            if (c._onEnableCalled && !object->activeInHierarchy()) Disable(c);
+            StopRoutinesOf(c);
+        }
+    }
+}
+
+void Scene::ComponentEnabledChanged(Component& c) {
+    if (!c._awoken || !c.gameObject().activeInHierarchy()) return;
+    if (c._enabled && !c._onEnableCalled) Enable(c);
+    else if (!c._enabled && c._onEnableCalled) Disable(c);
+}
+
+void Scene::RunStarts() {
+    std::vector<Component*> pending;
+    pending.swap(_pendingStart);
+    for (Component* c : pending) {
+        if (c->_started || !c->isActiveAndEnabled()) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+// --- the frame -------------------------------------------------------------------------------------
+
+void Scene::Tick(float frameSeconds) {
+    _inTick = true;
+    float dt = std::min(std::max(frameSeconds, 0.0f), _time.maximumDeltaTime);
+    _time.unscaledDeltaTime = dt;
+    _time.unscaledTime += dt;
+    ++_time.frameCount;
+
+    _input.BeginFrame(_frameEvents);
+    _eventSystem.Process(*this, _frameEvents);
+
+    RunStarts();
+    _fixedAccumulator += dt * _time.timeScale;
+    while (_time.timeScale > 0.0f && _fixedAccumulator + 1e-6f >= _time.fixedDeltaTime) {
+        _fixedAccumulator -= _time.fixedDeltaTime;
+        FixedStep();
+    }
+    if (_time.timeScale <= 0.0f) _fixedAccumulator = 0.0f;
+
+    _time.deltaTime = dt * _time.timeScale;
+    _time.time += _time.deltaTime;
+    RunStarts();
+    size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->isActiveAndEnabled()) c->Update();
+    }
+    ResumeRoutines();
+    count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+    audio().Advance(_time.deltaTime);
+    _inTick = false;
+    if (_reloadRequested) {
+        _reloadRequested = false;
+        ReloadNow();
+    }
+}
+
+void Scene::FixedStep() {
+    _time.inFixedStep = true;
+    float frameDelta = _time.deltaTime;
+    _time.deltaTime = _time.fixedDeltaTime;
+    size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+    PhysicsStep();
+    DeliverTriggerEvents();
+    _time.fixedTime += _time.fixedDeltaTime;
+    ++_time.fixedStepCount;
+    _time.deltaTime = frameDelta;
+    _time.inFixedStep = false;
+}
+
+void Scene::RegisterCollider(Collider2D& collider) {
+    if (collider._registered) return;
+    collider._area = collider.CreateArea(_triggers);
+    collider._registered = true;
+    if (_colliderByArea.size() <= collider._area) _colliderByArea.resize(collider._area + 1, nullptr);
+    _colliderByArea[collider._area] = &collider;
+    _colliders.push_back(&collider);
+}
+
+void Scene::PhysicsStep() {
+    for (Collider2D* c : _colliders) {
+        bool on = c->isActiveAndEnabled();
+        _triggers.SetEnabled(c->_area, on);
+        if (!on) continue;
+        const Transform& t = c->transform();
+        Vector3 scale = t.lossyScale();
+        _triggers.SetLayer(c->_area, c->gameObject().layer);
+        _triggers.SetPose(c->_area, t.position().xy(), t.rotation(), {scale.x, scale.y});
+    }
+    _triggers.Step();
+}
+
+void Scene::DeliverTriggerEvents() {
+    auto events = _triggers.events();
+    _deliveringEvents.assign(events.begin(), events.end());
+    _triggers.ClearEvents();
+    for (const TriggerWorld::Event& e : _deliveringEvents) {
+        if (e.self >= _colliderByArea.size() || e.other >= _colliderByArea.size()) continue;
+        Collider2D* self = _colliderByArea[e.self];
+        Collider2D* other = _colliderByArea[e.other];
+        if (!self || !other) continue;
+        GameObject& object = self->gameObject();
+        // A disabled behaviour gets no trigger notifications either.
+        for (size_t i = 0; i < object._components.size() && object.activeInHierarchy(); ++i) {
+            Component& c = *object._components[i];
+            if (!c._enabled) continue;
+            if (e.enter) c.OnTriggerEnter2D(*other);
+            else c.OnTriggerExit2D(*other);
+        }
+    }
+}
+
+// --- timed routines --------------------------------------------------------------------------------
+
+RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    RoutineId id = _nextRoutineId++;
+    if (!owner.gameObject().activeInHierarchy()) {
+        h.destroy();
+        return id;
+    }
+    h.resume();
+    if (h.done() || !owner.gameObject().activeInHierarchy()) {
+        h.destroy();
+        return id;
+    }
+    h.promise().suspendedFrame = _time.frameCount;
+    _routines.push_back({&owner, h, id, false});
+    return id;
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (RoutineEntry& r : _routines) {
+        if (r.id == id) r.dead = true;
+    }
+    if (!_resumingRoutines) SweepRoutines();
+}
+
+void Scene::StopRoutinesOf(const Component& owner) {
+    bool any = false;
+    for (RoutineEntry& r : _routines) {
+        if (r.owner == &owner && !r.dead) r.dead = any = true;
+    }
+    if (any && !_resumingRoutines) SweepRoutines();
+}
+
+void Scene::ResumeRoutines() {
+    _resumingRoutines = true;
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_routines[i].dead) continue;
+        Routine::Handle h = _routines[i].handle;
+        auto& p = h.promise();
+        if (p.suspendedFrame == _time.frameCount) continue;
+        bool ready = p.wait == Routine::promise_type::Wait::NextFrame;
+        if (p.wait == Routine::promise_type::Wait::Seconds) {
+            p.remaining -= _time.deltaTime;
+            ready = p.remaining <= 0.0f;
+        }
+        if (!ready) continue;
+        p.wait = Routine::promise_type::Wait::None;
+        h.resume();
+        if (h.done()) _routines[i].dead = true;
+        else p.suspendedFrame = _time.frameCount;
+    }
+    _resumingRoutines = false;
+    SweepRoutines();
+}
+
+void Scene::SweepRoutines() {
+    auto dead = std::stable_partition(_routines.begin(), _routines.end(), [](const RoutineEntry& r) { return !r.dead; });
+    std::vector<Routine::Handle> finished;
+    for (auto it = dead; it != _routines.end(); ++it) finished.push_back(it->handle);
+    _routines.erase(dead, _routines.end());
+    // Destroyed after the list is settled: a routine's locals may stop other routines as they go.
+    for (Routine::Handle h : finished) h.destroy();
+}
+
+// --- reload ----------------------------------------------------------------------------------------
+
+void Scene::ReloadNow() {
+    std::unordered_set<const GameObject*> doomed;
+    for (const auto& o : _objects) {
+        const Transform* root = &o->transform;
+        while (root->parent()) root = root->parent();
+        if (!root->gameObject()._persistent) doomed.insert(o.get());
+    }
+    for (const auto& o : _objects) {
+        if (!doomed.contains(o.get()) || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->_components) {
+            if (c->_onEnableCalled) Disable(*c);
+        }
+    }
+    auto doomedComponent = [&](const Component* c) { return doomed.contains(&c->gameObject()); };
+    for (RoutineEntry& r : _routines) {
+        if (doomedComponent(r.owner)) r.dead = true;
+    }
+    SweepRoutines();
+    for (Collider2D*& c : _colliderByArea) {
+        if (c && doomedComponent(c)) {
+            _triggers.Remove(c->_area);
+            c = nullptr;
+        }
+    }
+    std::erase_if(_colliders, doomedComponent);
+    std::erase_if(_components, doomedComponent);
+    std::erase_if(_pendingStart, doomedComponent);
+    _triggers.ClearEvents();
+    _eventSystem.Clear();
+    _templates.clear();
+    _templatesRoot = nullptr;
+    _mainCamera = nullptr;
+    std::erase_if(_objects, [&](const auto& o) { return doomed.contains(o.get()); });
+    if (_content) Build([&] { _content(*this); });
+}
+
+}  // namespace fm

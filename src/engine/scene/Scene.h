@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/TriggerWorld.h"
+#include "engine/scene/AnimationLibrary.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/LayerTable.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/Time.h"
+
+namespace fm {
+
+class Camera;
+class Collider2D;
+
+// Owns every scene object and runs the frame:
+// input events → fixed steps (each: fixed hooks, physics step, trigger notifications) → per-frame hooks →
+// timed routines → late per-frame hooks. Rendering reads the scene afterwards.
+class Scene {
+public:
+    using Builder = std::function<GameObject&(Scene&)>;
+
+    explicit Scene(Services services);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // Objects created while a build runs get their awake and on-enable hooks when the whole build is done,
+    // so a component can find its siblings and children there.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    void Build(const std::function<void()>& build);
+
+    // A template is built once, inactive, under the templates root; a copy is a fresh call of its builder.
+    GameObject& RegisterTemplate(const Builder& builder);
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    Transform& templatesRoot() { return _templatesRoot->transform; }
+
+    // The scene content: built by LoadScene now, and again (deferred to the end of the frame) when asked
+    // during a frame. Objects marked DontDestroyOnLoad survive the reload.
+    void SetContent(std::function<void(Scene&)> content) { _content = std::move(content); }
+    void LoadScene();
+    void DontDestroyOnLoad(GameObject& root);
+
+    // The first active object of that name, in creation order; "A/B/C" walks from a root down the children.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> roots() const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : _components) {
+            if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) return t;
+        }
+        return nullptr;
+    }
+
+    void Tick(float frameSeconds);
+
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+    TriggerWorld& triggers() { return _triggers; }
+    LayerTable& layers() { return _layers; }
+    Input& input() { return _input; }
+    EventSystem& eventSystem() { return _eventSystem; }
+    AnimationLibrary& animations() { return _animations; }
+    Camera* mainCamera() const;  // the camera on the object tagged "MainCamera"
+
+    DebugLog& log() const { return _services.log; }
+    Random& random() const { return _services.random; }
+    Clock& clock() const { return _services.clock; }
+    PreferenceStore& prefs() const { return _services.prefs; }
+    AudioBackend& audio() const { return _services.audio; }
+    UrlOpener& urls() const { return _services.urls; }
+
+    // Called by objects and components.
+    void RegisterCollider(Collider2D& collider);
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& owner);
+    void ActivationChanged(std::vector<GameObject*>& flipped);
+    void ComponentAttached(Component& component);
+    void ComponentEnabledChanged(Component& component);
+
+private:
+    struct RoutineEntry {
+        Component* owner;
+        Routine::Handle handle;
+        RoutineId id;
+        bool dead;
+    };
+
+    void RunHooksOf(const std::vector<GameObject*>& objects);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RunStarts();
+    void FixedStep();
+    void PhysicsStep();
+    void DeliverTriggerEvents();
+    void ResumeRoutines();
+    void SweepRoutines();
+    void ReloadNow();
+    void DestroyObject(GameObject& object);
+
+    Services _services;
+    Time _time;
+    TriggerWorld _triggers;
+    LayerTable _layers;
+    Input _input;
+    EventSystem _eventSystem;
+    AnimationLibrary _animations;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;  // in the order they were attached
+    std::vector<Component*> _pendingStart;
+    std::vector<Collider2D*> _colliderByArea;
+    std::vector<Collider2D*> _colliders;
+    std::unordered_map<const GameObject*, Builder> _templates;
+    GameObject* _templatesRoot = nullptr;
+
+    std::vector<RoutineEntry> _routines;
+    RoutineId _nextRoutineId = 1;
+    bool _resumingRoutines = false;
+
+    int _buildDepth = 0;
+    std::vector<GameObject*> _builtObjects;
+    std::function<void(Scene&)> _content;
+    bool _inTick = false;
+    bool _reloadRequested = false;
+    float _fixedAccumulator = 0.0f;
+    std::vector<PointerEvent> _frameEvents;
+    std::vector<TriggerWorld::Event> _deliveringEvents;
+    mutable Camera* _mainCamera = nullptr;
+};
+
+}  // namespace fm

@@ -1,0 +1,149 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+
+namespace fm {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2 Affine2::Inverse() const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {};
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Affine2 Affine2::Compose(Vector2 position, float rotationDegrees, Vector2 scale) {
+    float r = rotationDegrees * math::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+    Vector3 worldPos = position();
+    float worldRot = rotation();
+    if (_parent) std::erase(_parent->_children, this);
+    _parent = parent;
+    if (_parent) _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    _owner->HierarchyChanged();
+}
+
+Transform* Transform::Find(std::string_view nameOrPath) const {
+    const Transform* at = this;
+    while (at && !nameOrPath.empty()) {
+        size_t slash = nameOrPath.find('/');
+        std::string_view name = nameOrPath.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : at->_children) {
+            if (child->gameObject().name == name) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        nameOrPath = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at == this ? nullptr : at);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+Affine2 Transform::localMatrix() const {
+    return Affine2::Compose(localPosition.xy(), localRotation, {localScale.x, localScale.y});
+}
+
+Affine2 Transform::worldMatrix() const {
+    Affine2 m = localMatrix();
+    for (const Transform* t = _parent; t; t = t->_parent) m = t->localMatrix() * m;
+    return m;
+}
+
+Affine2 Transform::visualMatrix() const {
+    Affine2 m;
+    for (const Transform* t = this; t; t = t->_parent) {
+        const AnimationPose& p = t->animationPose;
+        Affine2 local = Affine2::Compose(t->localPosition.xy() + p.offset, t->localRotation + p.rotation,
+                                         {t->localScale.x * p.scale.x, t->localScale.y * p.scale.y});
+        m = local * m;
+    }
+    return m;
+}
+
+float Transform::visualAlpha() const {
+    float alpha = 1.0f;
+    for (const Transform* t = this; t; t = t->_parent) alpha *= t->animationPose.alpha;
+    return alpha;
+}
+
+Vector3 Transform::position() const {
+    Vector2 p = worldMatrix().Apply({0, 0});
+    float z = 0;
+    for (const Transform* t = this; t; t = t->_parent) z += t->localPosition.z;
+    return {p.x, p.y, z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    if (!_parent) {
+        localPosition = world;
+        return;
+    }
+    localPosition = _parent->InverseTransformPoint(world);
+}
+
+float Transform::rotation() const {
+    float r = 0;
+    for (const Transform* t = this; t; t = t->_parent) r += t->localRotation;
+    return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = worldDegrees - (_parent ? _parent->rotation() : 0.0f);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale;
+    for (const Transform* t = _parent; t; t = t->_parent) {
+        s.x *= t->localScale.x;
+        s.y *= t->localScale.y;
+        s.z *= t->localScale.z;
+    }
+    return s;
+}
+
+Vector3 Transform::up() const {
+    float r = rotation() * math::Deg2Rad;
+    return {-std::sin(r), std::cos(r), 0};
+}
+
+Vector3 Transform::right() const {
+    float r = rotation() * math::Deg2Rad;
+    return {std::cos(r), std::sin(r), 0};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector2 p = worldMatrix().Apply(local.xy());
+    return {p.x, p.y, position().z + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector2 p = worldMatrix().Inverse().Apply(world.xy());
+    return {p.x, p.y, world.z - position().z};
+}
+
+}  // namespace fm

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace fm {
+
+class GameObject;
+
+// A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Affine2 operator*(const Affine2& o) const;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2 Inverse() const;
+    static Affine2 Compose(Vector2 position, float rotationDegrees, Vector2 scale);
+};
+
+// Visual-only offsets written by animations; game logic and triggers never see them.
+struct AnimationPose {
+    Vector2 offset;
+    float rotation = 0.0f;
+    Vector2 scale{1.0f, 1.0f};
+    float alpha = 1.0f;
+
+    bool operator==(const AnimationPose&) const = default;
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Vector3 localPosition;
+    float localRotation = 0.0f;  // degrees about the view axis
+    Vector3 localScale{1.0f, 1.0f, 1.0f};
+    AnimationPose animationPose;
+
+    GameObject& gameObject() const { return *_owner; }
+    Transform* parent() const { return _parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return _children; }
+    size_t childCount() const { return _children.size(); }
+    Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    // A direct child by name, inactive ones too; "A/B/C" walks down the children.
+    Transform* Find(std::string_view nameOrPath) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 lossyScale() const;
+    Vector3 up() const;
+    Vector3 right() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Affine2 localMatrix() const;
+    Affine2 worldMatrix() const;
+    // The world matrix with every animation pose along the chain applied: what the player sees.
+    Affine2 visualMatrix() const;
+    float visualAlpha() const;
+
+private:
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace fm

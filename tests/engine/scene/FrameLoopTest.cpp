@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+class StepCounter : public Component {
+public:
+    void FixedUpdate() override {
+        ++fixedSteps;
+        fixedDelta = scene().time().deltaTime;
+    }
+    void Update() override { ++frames; }
+    int fixedSteps = 0;
+    int frames = 0;
+    float fixedDelta = 0.0f;
+};
+
+class FrameLoop : public ::testing::Test {
+protected:
+    StepCounter& Counter() { return scene.CreateObject("Counter").AddComponent<StepCounter>(); }
+    test::TestServices world;
+    Scene scene{world.services()};
+};
+
+TEST_F(FrameLoop, FixedStepsComeFromTheScaledAccumulator) {
+    struct Case {
+        float timeScale;
+        std::vector<float> frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {1.0f, {0.05f}, 2},                     // 0.05 s holds two whole 0.02 s steps
+        {1.0f, {0.05f, 0.05f}, 5},              // the remainder carries over
+        {1.0f, {1.0f / 60, 1.0f / 60, 1.0f / 60}, 2},
+        {2.0f, {0.05f}, 5},
+        {0.5f, {0.05f, 0.05f}, 2},
+        {1.0f, {1.0f}, 16},                     // a long frame takes at most 0.333 s
+        {0.0f, {0.5f, 0.5f}, 0},
+    };
+    for (const Case& c : cases) {
+        test::TestServices w;
+        Scene s{w.services()};
+        auto& counter = s.CreateObject("C").AddComponent<StepCounter>();
+        s.time().timeScale = c.timeScale;
+        for (float f : c.frames) s.Tick(f);
+        EXPECT_EQ(counter.fixedSteps, c.expectedSteps) << "time scale " << c.timeScale;
+        EXPECT_EQ(counter.frames, static_cast<int>(c.frames.size())) << "per-frame hooks always run";
+        if (counter.fixedSteps > 0) EXPECT_FLOAT_EQ(counter.fixedDelta, 0.02f);
+    }
+}
+
+TEST_F(FrameLoop, TimeScaleZeroStopsScaledTimeButNotTheInterface) {
+    auto& counter = Counter();
+    scene.time().timeScale = 0.0f;
+    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(counter.fixedSteps, 0);
+    EXPECT_EQ(counter.frames, 30);
+    EXPECT_FLOAT_EQ(scene.time().time, 0.0f);
+    EXPECT_GT(scene.time().unscaledTime, 0.4f);
+}
+
+class Sequencer : public Component {
+public:
+    explicit Sequencer(std::vector<std::string>& j) : journal(j) {}
+    void FixedUpdate() override { journal.push_back("fixed"); }
+    void Update() override { journal.push_back("update"); }
+    void LateUpdate() override { journal.push_back("late"); }
+    void Start() override { StartCoroutine(Loop()); }
+    Routine Loop() {
+        for (;;) {
+            co_await next_frame();
+            journal.push_back("routine");
+        }
+    }
+    std::vector<std::string>& journal;
+};
+
+TEST_F(FrameLoop, OneFrameRunsFixedThenUpdateThenRoutinesThenLate) {
+    std::vector<std::string> journal;
+    scene.CreateObject("S").AddComponent<Sequencer>(journal);
+    scene.Tick(0.0f);
+    journal.clear();
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"fixed", "update", "routine", "late"}));
+}
+
+class Waiter : public Component {
+public:
+    Routine WaitThenMark(float seconds) {
+        started = true;
+        co_await wait_seconds(seconds);
+        ++marks;
+        co_await next_frame();
+        ++marks;
+    }
+    Routine Forever(bool& destroyed) {
+        struct Flag {
+            bool& f;
+            ~Flag() { f = true; }
+        } flag{destroyed};
+        for (;;) co_await next_frame();
+    }
+    bool started = false;
+    int marks = 0;
+};
+
+TEST_F(FrameLoop, RoutinesWaitScaledSecondsAndNextFrames) {
+    auto& w = scene.CreateObject("W").AddComponent<Waiter>();
+    w.StartCoroutine(w.WaitThenMark(0.5f));
+    EXPECT_TRUE(w.started) << "a routine runs at once up to its first wait";
+
+    for (int i = 0; i < 29; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(w.marks, 0);
+    scene.Tick(1.0f / 60 + 0.001f);
+    EXPECT_EQ(w.marks, 1);
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(w.marks, 2);
+
+    auto& paused = scene.CreateObject("P").AddComponent<Waiter>();
+    paused.StartCoroutine(paused.WaitThenMark(0.1f));
+    scene.time().timeScale = 0.0f;
+    for (int i = 0; i < 60; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(paused.marks, 0) << "no scaled wait advances at time scale 0";
+    scene.time().timeScale = 1.0f;
+    for (int i = 0; i < 5; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(paused.marks, 0);
+    scene.Tick(0.02f);
+    EXPECT_EQ(paused.marks, 1);
+}
+
+TEST_F(FrameLoop, RoutinesStopWhenTheirObjectIsDeactivated) {
+    GameObject& o = scene.CreateObject("O");
+    auto& w = o.AddComponent<Waiter>();
+    bool destroyed = false;
+    w.StartCoroutine(w.Forever(destroyed));
+    w.StartCoroutine(w.WaitThenMark(0.1f));
+    scene.Tick(0.016f);
+    o.SetActive(false);
+    EXPECT_TRUE(destroyed) << "the routine's frame is released";
+    o.SetActive(true);
+    for (int i = 0; i < 20; ++i) scene.Tick(0.016f);
+    EXPECT_EQ(w.marks, 0) << "reactivation does not resume stopped routines";
+
+    bool disabledOnly = false;
+    w.StartCoroutine(w.Forever(disabledOnly));
+    w.SetEnabled(false);
+    scene.Tick(0.016f);
+    EXPECT_FALSE(disabledOnly) << "disabling the component alone keeps its routines";
+}
+
+}  // namespace
+}  // namespace fm

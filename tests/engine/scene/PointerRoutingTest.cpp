@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/RenderComponents.h"
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+class DragLog : public Component, public PointerHandler {
+public:
+    void OnPointerDown(const PointerEvent& e) override { downs.push_back(e.position); }
+    void OnDrag(const PointerEvent& e) override { drags.push_back(e.position); }
+    void OnPointerUp(const PointerEvent&) override { ++ups; }
+    std::vector<Vector2> downs, drags;
+    int ups = 0;
+};
+
+class PointerRouting : public ::testing::Test {
+protected:
+    PointerRouting() {
+        canvas = &scene.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    GameObject& Widget(const char* name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
+        GameObject& o = scene.CreateObject(name, parent ? parent : &canvas->transform);
+        o.transform.localPosition = at;
+        o.AddComponent<RectTransform>().size = size;
+        o.AddComponent<Image>();
+        return o;
+    }
+
+    Button& ButtonAt(const char* name, Vector2 at, int& clicks) {
+        auto& b = Widget(name, at, {100, 50}).AddComponent<Button>();
+        b.onClick = [&clicks] { ++clicks; };
+        return b;
+    }
+
+    void Press(Vector2 down, Vector2 up) {
+        scene.input().QueuePointer({PointerEvent::Type::Down, down, 0});
+        scene.input().QueuePointer({PointerEvent::Type::Up, up, 0});
+        scene.Tick(0.016f);
+    }
+
+    test::TestServices world;
+    Scene scene{world.services()};
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(PointerRouting, ClickGoesToTheTopmostActiveInteractableButton) {
+    int back = 0, front = 0;
+    ButtonAt("Back", {0, 0}, back);
+    Button& frontButton = ButtonAt("Front", {20, 0}, front);
+
+    Press({30, 0}, {30, 0});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 0) << "the later sibling draws on top and takes the press";
+
+    frontButton.interactable = false;
+    Press({30, 0}, {30, 0});
+    EXPECT_EQ(front, 1) << "a non-interactable button swallows the press without clicking";
+    EXPECT_EQ(back, 0);
+
+    frontButton.gameObject().SetActive(false);
+    Press({30, 0}, {30, 0});
+    EXPECT_EQ(back, 1) << "an inactive widget is not hit";
+}
+
+TEST_F(PointerRouting, ReleaseOutsideThePressedButtonIsNoClick) {
+    int clicks = 0;
+    ButtonAt("B", {0, 0}, clicks);
+    Press({0, 0}, {200, 200});
+    EXPECT_EQ(clicks, 0);
+    Press({200, 200}, {0, 0});
+    EXPECT_EQ(clicks, 0) << "a press that began elsewhere does not click";
+}
+
+TEST_F(PointerRouting, AnOpenPanelBlocksWhatLiesBehindIt) {
+    int clicks = 0;
+    ButtonAt("Start", {0, 0}, clicks);
+    Widget("Panel", {0, 0}, {540, 960});
+    Press({0, 0}, {0, 0});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerRouting, DragsFollowThePressedHandlerWhereverTheyGo) {
+    GameObject& area = Widget("StickArea", {0, -200}, {540, 400});
+    auto& log = area.AddComponent<DragLog>();
+    GameObject& knob = Widget("Knob", {0, 0}, {40, 40}, &area.transform);
+    knob.GetComponent<Image>()->raycastTarget = true;
+
+    scene.input().QueuePointer({PointerEvent::Type::Down, {0, -200}, 3});
+    scene.input().QueuePointer({PointerEvent::Type::Drag, {100, 300}, 3});
+    scene.input().QueuePointer({PointerEvent::Type::Drag, {5, 5}, 4});
+    scene.input().QueuePointer({PointerEvent::Type::Up, {100, 300}, 3});
+    scene.Tick(0.016f);
+
+    ASSERT_EQ(log.downs.size(), 1u) << "a hit on a child without a handler goes to the handler above it";
+    ASSERT_EQ(log.drags.size(), 1u) << "another pointer's drag is not this press's";
+    EXPECT_EQ(log.drags[0], (Vector2{100, 300}));
+    EXPECT_EQ(log.ups, 1);
+}
+
+}  // namespace
+}  // namespace fm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/UrlOpener.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DebugLog.h"
+#include "engine/system/MemoryPreferenceStore.h"
+#include "engine/system/Random.h"
+#include "platform/headless/NullAudioBackend.h"
+
+namespace fm::test {
+
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    void Open(std::string_view url) override { opened.emplace_back(url); }
+    std::vector<std::string> opened;
+};
+
+// The outside world of a test scene: captured log, seeded random, fixed clock, in-memory store, silent audio.
+struct TestServices {
+    TestServices() {
+        log.SetCapture(true);
+        log.SetSink([](std::string_view, bool) {});
+        clock.SetFixed(*Clock::ParseIsoUtc("2026-01-01T00:00:00Z"));
+    }
+
+    Services services() { return Services{log, random, clock, prefs, audio, urls}; }
+
+    DebugLog log;
+    Random random{1};
+    Clock clock;
+    MemoryPreferenceStore prefs;
+    NullAudioBackend audio;
+    RecordingUrlOpener urls;
+};
+
+}  // namespace fm::test
