@@ -1,0 +1,330 @@
+#include "engine/system/SqlitePreferenceStore.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <regex>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/system/DebugLog.h"
+#include "engine/system/TempDir.h"
+
+namespace fm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> Backups(const fs::path& dir) {
+    static const std::regex name(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string Key(int i) {
+    return "k" + std::to_string(100 + i);
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    SqlitePreferenceStoreTest() {
+        log.SetCapture(true);
+        log.SetSink([](std::string_view, bool) {});
+    }
+
+    test::TempDir dir;
+    fs::path file = dir.path() / "prefs.sqlite";
+    DebugLog log;
+};
+
+TEST_F(SqlitePreferenceStoreTest, WritesAreDurableWithoutFlushOrClose) {
+    SqlitePreferenceStore writer(file, log);
+    writer.Set("gold", "50");
+    writer.Set("gone", "x");
+    writer.DeleteKey("gone");
+    {
+        PreferenceGroup group(writer);
+        writer.Set("gems", "3");
+    }
+    // A second connection sees exactly what the first one has committed, while the first is still open.
+    {
+        SqlitePreferenceStore reader(file, log);
+        EXPECT_EQ(reader.Keys(), (std::vector<std::string>{"gems", "gold"}));
+        EXPECT_EQ(reader.Get("gold"), "50");
+    }
+    EXPECT_FALSE(log.Contains("warning"));
+    EXPECT_TRUE(Backups(dir.path()).empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, CreatesMissingFolders) {
+    const fs::path nested = dir.path() / "a" / "b" / "prefs.sqlite";
+    SqlitePreferenceStore(nested, log).Set("x", "1");
+    EXPECT_EQ(SqlitePreferenceStore(nested, log).Get("x"), "1");
+    EXPECT_FALSE(log.Contains("warning"));
+}
+
+// Writes a real store to `file`, then damages it with `damage`.
+struct UnusableFile {
+    const char* name;
+    void (*damage)(const fs::path& file);
+};
+
+const UnusableFile unusableFiles[] = {
+    {"garbage bytes",
+     [](const fs::path& file) { WriteFile(file, "this is not a database \x01\x02\xFF\xFE garbage"); }},
+    {"a database header followed by garbage",
+     [](const fs::path& file) {
+         WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(4000, '\x5A'));
+     }},
+    {"a database with a scribbled page",
+     [](const fs::path& file) {
+         std::string bytes = ReadFile(file);
+         // The first page holds the schema; every later page is table or index content.
+         for (size_t i = 4096 + 8; i < bytes.size(); i += 7)
+             bytes[i] = static_cast<char>(i * 31);
+         WriteFile(file, bytes);
+     }},
+    {"a table of another shape",
+     [](const fs::path& file) {
+         fs::remove(file);
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs (a INTEGER, b BLOB)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+     }},
+    {"a folder in its place",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+         WriteFile(file / "inside", "x");
+     }},
+};
+
+class SqliteUnusableFileTest : public ::testing::TestWithParam<UnusableFile> {
+protected:
+    test::TempDir dir;
+    fs::path file = dir.path() / "prefs.sqlite";
+};
+
+TEST_P(SqliteUnusableFileTest, IsLoggedMovedAsideAndReplacedByAnEmptyStore) {
+    {
+        DebugLog quiet;
+        quiet.SetSink([](std::string_view, bool) {});
+        SqlitePreferenceStore store(file, quiet);
+        for (int i = 0; i < 300; ++i)
+            store.Set(Key(i), std::string(100, 'v'));
+    }
+    GetParam().damage(file);
+    const bool isFile = fs::is_regular_file(file);
+    const std::string damaged = isFile ? ReadFile(file) : std::string();
+
+    DebugLog log;
+    log.SetCapture(true);
+    log.SetSink([](std::string_view, bool) {});
+    {
+        SqlitePreferenceStore store(file, log);
+        EXPECT_TRUE(log.Contains("warning: preferences:")) << GetParam().name;
+        EXPECT_TRUE(log.Contains("moved to")) << GetParam().name;
+        EXPECT_TRUE(store.Keys().empty());
+        store.Set("fresh", "1");
+        EXPECT_EQ(store.Get("fresh"), "1");
+    }
+    const auto backups = Backups(dir.path());
+    ASSERT_EQ(backups.size(), 1u);
+    if (isFile) {
+        EXPECT_TRUE(ReadFile(backups[0]) == damaged) << "the backup differs from the damaged file";
+    }
+
+    log.ClearCaptured();
+    SqlitePreferenceStore reopened(file, log);
+    EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"fresh"}));
+    EXPECT_FALSE(log.Contains("warning"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqliteUnusableFileTest, ::testing::ValuesIn(unusableFiles),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST_F(SqlitePreferenceStoreTest, BackupsTakeTheirJournalAlongAndNeverOverwriteEachOther) {
+    WriteFile(file, "first garbage");
+    WriteFile(fs::path(file) += "-wal", "first journal");
+    { SqlitePreferenceStore store(file, log); }
+    WriteFile(file, "second garbage");
+    { SqlitePreferenceStore store(file, log); }
+
+    const auto backups = Backups(dir.path());
+    ASSERT_EQ(backups.size(), 2u);
+    std::vector<std::string> contents = {ReadFile(backups[0]), ReadFile(backups[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
+    const fs::path first = ReadFile(backups[0]) == "first garbage" ? backups[0] : backups[1];
+    EXPECT_EQ(ReadFile(fs::path(first) += "-wal"), "first journal");
+}
+
+TEST_F(SqlitePreferenceStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {
+    WriteFile(dir.path() / "plain", "a file, not a folder");
+    SqlitePreferenceStore store(dir.path() / "plain" / "prefs.sqlite", log);
+    EXPECT_TRUE(log.Contains("kept in memory"));
+    store.Set("gold", "5");
+    EXPECT_EQ(store.Get("gold"), "5");
+    EXPECT_EQ(ReadFile(dir.path() / "plain"), "a file, not a folder");
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnbalancedCommitIsHarmless) {
+    SqlitePreferenceStore store(file, log);
+    store.CommitGroup();
+    EXPECT_TRUE(log.Contains("never begun"));
+    store.Set("a", "1");
+    EXPECT_EQ(SqlitePreferenceStore(file, log).Get("a"), "1");
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnfinishedGroupIsDiscardedOnClose) {
+    {
+        SqlitePreferenceStore store(file, log);
+        store.Set("a", "old");
+        store.BeginGroup();
+        store.Set("a", "new");
+        store.Set("b", "new");
+    }
+    EXPECT_TRUE(log.Contains("group is discarded"));
+    SqlitePreferenceStore reopened(file, log);
+    EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(reopened.Get("a"), "old");
+}
+
+// Runs `body` in a child process and returns its exit status; the child never returns into the test.
+int RunInChild(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// A file size limit in a child process makes every write past it fail, as a full disk would.
+TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
+    {
+        SqlitePreferenceStore store(file, log);
+        store.Set("keep", "safe");
+        PreferenceGroup group(store);
+        for (int i = 0; i < 10; ++i)
+            store.Set(Key(i), "old");
+    }
+    const std::string big(4 << 20, 'b');
+    const int status = RunInChild([&] {
+        DebugLog childLog;
+        childLog.SetCapture(true);
+        childLog.SetSink([](std::string_view, bool) {});
+        SqlitePreferenceStore store(file, childLog);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        store.Set("big", big);
+        if (!childLog.Contains("warning: preferences: cannot save a value")) return 10;
+        childLog.ClearCaptured();
+        {
+            PreferenceGroup group(store);
+            for (int i = 0; i < 5; ++i)
+                store.Set(Key(i), "new");
+            store.Set("big", big);
+            for (int i = 5; i < 10; ++i)
+                store.Set(Key(i), "new");
+        }
+        if (!childLog.Contains("group of writes is discarded")) return 11;
+        if (store.Get("keep") != "safe" || store.Get(Key(0)) != "old" || store.Get("big")) return 12;
+        store.Set("small", "fits");
+        return store.Get("small") == "fits" ? 0 : 13;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "child died, status " << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    SqlitePreferenceStore reopened(file, log);
+    EXPECT_EQ(reopened.Get("keep"), "safe");
+    EXPECT_EQ(reopened.Get("big"), std::nullopt);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(reopened.Get(Key(i)), "old") << i;
+    EXPECT_EQ(reopened.Get("small"), "fits");
+    EXPECT_FALSE(log.Contains("warning"));
+}
+
+// A writer process saves groups of 50 keys, all carrying one generation number, and reports each
+// committed generation through a pipe; it is killed at random moments. Every reopening must find one
+// generation throughout, and never an older one than the writer last reported committed.
+TEST_F(SqlitePreferenceStoreTest, KillDuringGroupLeavesOneWholeGeneration) {
+    constexpr int keys = 50;
+    std::mt19937 random(2024);
+    int previous = 0;
+    for (int round = 0; round < 15; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            DebugLog childLog;
+            SqlitePreferenceStore store(file, childLog);
+            int generation = std::stoi(store.Get(Key(0)).value_or("0"));
+            for (;;) {
+                ++generation;
+                {
+                    PreferenceGroup group(store);
+                    for (int i = 0; i < keys; ++i)
+                        store.Set(Key(i), std::to_string(generation));
+                }
+                if (write(fds[1], &generation, sizeof generation) != sizeof generation) _exit(1);
+            }
+        }
+        close(fds[1]);
+        int committed = 0;
+        ASSERT_EQ(read(fds[0], &committed, sizeof committed), static_cast<ssize_t>(sizeof committed));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+        for (int reported; read(fds[0], &reported, sizeof reported) == sizeof reported;)
+            committed = reported;
+        close(fds[0]);
+
+        SqlitePreferenceStore store(file, log);
+        const std::string first = store.Get(Key(0)).value_or("missing");
+        for (int i = 1; i < keys; ++i)
+            ASSERT_EQ(store.Get(Key(i)), first) << "round " << round << " key " << i;
+        const int generation = std::stoi(first);
+        EXPECT_GE(generation, committed) << "round " << round;
+        EXPECT_LE(generation, committed + 1) << "round " << round;
+        EXPECT_GT(generation, previous) << "round " << round;
+        previous = generation;
+    }
+    EXPECT_FALSE(log.Contains("warning"));
+    EXPECT_TRUE(Backups(dir.path()).empty());
+}
+
+} // namespace
+} // namespace fm
