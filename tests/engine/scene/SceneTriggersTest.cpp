@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Collider2D.h"
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+// Journals "<own name> enter|leave <other name>" for every trigger notification its object gets.
+class Contacts : public Component {
+public:
+    explicit Contacts(std::vector<std::string>& j) : journal(j) {}
+    void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("leave", other); }
+    void Note(const char* what, Collider2D& other) {
+        journal.push_back(gameObject().name + " " + what + " " + other.gameObject().name);
+    }
+    std::vector<std::string>& journal;
+};
+
+class SceneTriggers : public ::testing::Test {
+protected:
+    GameObject& Body(const char* name, Vector3 at, float radius = 0.5f, Transform* parent = nullptr) {
+        GameObject& o = scene.CreateObject(name, parent);
+        o.transform.localPosition = at;
+        o.AddComponent<CircleCollider2D>().SetRadius(radius);
+        o.AddComponent<Contacts>(journal);
+        return o;
+    }
+    // One fixed step; the two sides of one pair may hear of it in either order, so the journal is sorted.
+    void Step() {
+        journal.clear();
+        scene.Tick(0.02f);
+        std::sort(journal.begin(), journal.end());
+    }
+    using Lines = std::vector<std::string>;
+
+    test::TestServices world;
+    Scene scene{world.services()};
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneTriggers, BothSidesHearEnterOnceAndLeaveOnce) {
+    GameObject& a = Body("A", {0, 0, 0});
+    Body("B", {3, 0, 0});
+    Step();
+    EXPECT_TRUE(journal.empty());
+
+    a.transform.localPosition = {2.5f, 0, 0};
+    Step();
+    EXPECT_EQ(journal, (Lines{"A enter B", "B enter A"}));
+    Step();
+    EXPECT_TRUE(journal.empty()) << "no repeat while touching";
+
+    a.transform.localPosition = {0, 0, 0};
+    Step();
+    EXPECT_EQ(journal, (Lines{"A leave B", "B leave A"}));
+}
+
+TEST_F(SceneTriggers, DeactivationEndsOverlapsForTheOtherSideOnly) {
+    GameObject& shot = Body("Shot", {0, 0, 0});
+    Body("Monster", {0.5f, 0, 0});
+    Step();
+    ASSERT_EQ(journal.size(), 2u);
+
+    shot.SetActive(false);
+    Step();
+    EXPECT_EQ(journal, (Lines{"Monster leave Shot"})) << "an inactive object is told nothing";
+
+    shot.SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (Lines{"Monster enter Shot", "Shot enter Monster"}))
+        << "activated on an overlap: enter at the next step";
+}
+
+TEST_F(SceneTriggers, DisablingTheAreaEndsItsOverlaps) {
+    GameObject& a = Body("A", {0, 0, 0});
+    Body("B", {0.5f, 0, 0});
+    Step();
+    a.GetComponent<CircleCollider2D>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(journal, (Lines{"A leave B", "B leave A"}));
+}
+
+TEST_F(SceneTriggers, ChildAreasMoveWithTheirParentsAndLayersFilter) {
+    GameObject& squad = scene.CreateObject("Squad");
+    Body("Soldier", {1, 0, 0}, 0.4f, &squad.transform);
+    GameObject& monster = Body("Monster", {5, 0, 0}, 0.4f);
+    Step();
+    squad.transform.localPosition = {3.5f, 0, 0};
+    Step();
+    EXPECT_EQ(journal, (Lines{"Monster enter Soldier", "Soldier enter Monster"}));
+
+    int ghosts = scene.layers().Define("Ghost");
+    scene.triggers().SetLayerCollision(ghosts, 0, false);
+    monster.layer = ghosts;
+    Step();
+    EXPECT_EQ(journal, (Lines{"Monster leave Soldier", "Soldier leave Monster"}))
+        << "the layer matrix applies from the next step";
+}
+
+// Deactivates the other side from inside its notification, as a shot that hits does.
+class Deactivator : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().SetActive(false); ++hits; }
+    int hits = 0;
+};
+
+TEST_F(SceneTriggers, DeactivatingInsideANotificationIsSafe) {
+    GameObject& killer = scene.CreateObject("Killer");
+    killer.AddComponent<CircleCollider2D>().SetRadius(2.0f);
+    auto& d = killer.AddComponent<Deactivator>();
+    for (int i = 0; i < 3; ++i) Body("Victim", {0.5f * i, 0, 0});
+    Step();
+    EXPECT_EQ(d.hits, 3);
+    for (const std::string& line : journal) {
+        EXPECT_NE(line, "Victim enter Killer") << "a victim deactivated earlier in the same delivery hears nothing";
+    }
+}
+
+}  // namespace
+}  // namespace fm
