@@ -1,0 +1,655 @@
+#include "game/persistence/DataManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/DebugLog.h"
+
+#include "game/data/Calculator.h"
+#include "game/data/TableData.h"
+#include "game/persistence/NumberText.h"
+
+namespace fm {
+namespace {
+
+using Protocol::BuffData;
+using Protocol::GameData;
+using Protocol::SoldierData;
+using Protocol::TableBuff;
+using Protocol::TableSoldier;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+template <class E> constexpr int Key(E value) {
+    return static_cast<int>(value);
+}
+
+// Level and currency arithmetic stays inside the int range instead of wrapping.
+int Saturate(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, kIntMin, kIntMax));
+}
+
+// Truncation toward zero, clamped where the plain conversion would be undefined.
+int TruncateToInt(double value) {
+    if (value >= 2147483648.0) {
+        return kIntMax;
+    }
+    if (value <= -2147483649.0) {
+        return kIntMin;
+    }
+    return static_cast<int>(value);
+}
+
+// ceil(p x a) with the product in single precision.
+int CeilProduct(float p, int a) {
+    return TruncateToInt(std::ceil(p * static_cast<float>(a)));
+}
+
+// Every piece between separators, empty ones included: "a,,b," gives "a", "", "b", "".
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+// The card level-up reduces the attack interval by one per two levels, except for the classes whose
+// interval is fixed.
+bool HasFixedAtkSpd(int soldierType) {
+    return soldierType == Key(SoldierType::Stone1) || soldierType == Key(SoldierType::Witch1) ||
+           soldierType == Key(SoldierType::Repair1);
+}
+
+void SetText(Text* widget, std::string text) {
+    if (widget) {
+        widget->text = std::move(text);
+    }
+}
+
+void Show(GameObject* object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+    TableData::dataLoad();
+}
+
+void DataManager::LoadData() {
+    gameData = &_deviceGameData;
+    const SecurityPrefs prefs = Prefs();
+    const int first = prefs.GetInt("first", 0);
+    const int tutorial = prefs.GetInt("tutorial", 0);
+    if (first == 0) {
+        SetFirstData();
+        TutorialStart();
+    }
+    if (tutorial == 0) {
+        TutorialStart();
+    }
+    gameData->defaultData.first = prefs.GetInt("first", 0);
+    gameData->defaultData.lastClearStage = prefs.GetInt("lastClearStage", 0);
+    _loadData();
+}
+
+void DataManager::SetFirstData() {
+    // One group, so that a crash cannot leave "first" set without the soldiers and items behind it.
+    SecurityPrefs prefs = Prefs();
+    const auto group = prefs.Group();
+    prefs.SetInt("gold", 50);
+    prefs.SetInt("diamond", 200);
+    prefs.SetInt("martLevel", 1);
+    prefs.SetInt("lastClearStage", 1);
+    prefs.SetInt("first", 1);
+    AddItem(BuffType::DefenceTower);
+    AddSoldier(SoldierType::Gunner1, 1);
+    AddSoldier(SoldierType::Repair1, 1);
+    SaveSoldier();
+    SaveBuff();
+}
+
+void DataManager::_loadData() {
+    LoadDefault();
+    LoadResource();
+    LoadMart();
+    LoadSoldier();
+    LoadBuff();
+    UpdateUIText();
+}
+
+void DataManager::SaveData() {
+    const auto group = Prefs().Group();
+    saveStr.clear();
+    SaveDefault();
+    SaveResource();
+    SaveMart();
+    SaveSoldier();
+    SaveBuff();
+    saveStr.clear();
+}
+
+void DataManager::SaveDefault() {
+    Prefs().SetInt("first", gameData->defaultData.first);
+}
+
+void DataManager::SaveResource() {
+    SecurityPrefs prefs = Prefs();
+    prefs.SetInt("gold", gameData->resource.gold);
+    prefs.SetInt("diamond", gameData->resource.diamond);
+    UpdateUIText();
+}
+
+void DataManager::SaveMart() {
+    Prefs().SetInt("martLevel", gameData->mart.level);
+}
+
+void DataManager::SaveSoldier() {
+    saveStr.clear();
+    if (gameData->soldier.empty()) {
+        return;
+    }
+    AppendSoldierList(*gameData, saveStr);
+    Prefs().SetString("soldier", saveStr);
+}
+
+void DataManager::SaveBuff() {
+    saveStr.clear();
+    if (gameData->buff.empty()) {
+        return;
+    }
+    AppendBuffList(*gameData, saveStr);
+    Prefs().SetString("buff", saveStr);
+    UpdateUIText();
+}
+
+void DataManager::LoadDefault() {
+    gameData->defaultData.first = Prefs().GetInt("first", 0);
+}
+
+void DataManager::LoadResource() {
+    const SecurityPrefs prefs = Prefs();
+    gameData->resource.gold = prefs.GetInt("gold", 0);
+    gameData->resource.diamond = prefs.GetInt("diamond", 0);
+}
+
+void DataManager::LoadMart() {
+    const int level = Prefs().GetInt("martLevel", 0);
+    Protocol::MartData& mart = gameData->mart;
+    mart.level = level;
+    mart.hp = GetMartHp(level);
+    mart.population = GetMartPopulation(level);
+    mart.damage = Saturate(int64_t{level} + 1);
+    mart.startGold = GetMartStartGold(level);
+}
+
+void DataManager::LoadSoldier() {
+    const std::string text = Prefs().GetString("soldier", "");
+    if (text.empty()) {
+        return;
+    }
+    for (const std::string_view piece : Split(text, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() < 3) {
+            scene().log().Log("Error soldier load invalid data length");
+            return;
+        }
+        const auto type = ParseInt(fields[0]);
+        const auto level = ParseInt(fields[1]);
+        const auto count = ParseInt(fields[2]);
+        const auto row = type ? TableData::soldierData.find(*type) : TableData::soldierData.end();
+        // A field that is no number cannot name a known type either: the entry is skipped alike.
+        if (row == TableData::soldierData.end() || !level || !count) {
+            scene().log().Log("Error soldier Load invalid index");
+            continue;
+        }
+        const TableSoldier& table = row->second;
+        SoldierData& sd = gameData->soldier[*type];
+        sd.index = *type;
+        sd.level = *level;
+        sd.damage = GetSoldierAtk(*level, table);
+        sd.count = *count;
+        sd.hp = GetSoldierHp(*level, table);
+        sd.atkSpd = GetSoldierAtkSpd(*level, table);
+        sd.maxStack = table.maxStack;
+        if (sd.maxStack > 1) {
+            sd.stack = std::min(Saturate(int64_t{table.stack} + *level), static_cast<int>(sd.maxStack));
+        }
+        if (sd.atkSpd <= 2) {
+            sd.atkSpd = 3;
+        }
+    }
+}
+
+void DataManager::LoadBuff() {
+    const std::string text = Prefs().GetString("buff", "");
+    if (text.empty()) {
+        return;
+    }
+    for (const std::string_view piece : Split(text, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() < 2) {
+            scene().log().Log("Error buff load invalid data length");
+            return;
+        }
+        const auto type = ParseInt(fields[0]);
+        const auto level = ParseInt(fields[1]);
+        const auto row = type ? TableData::buffData.find(*type) : TableData::buffData.end();
+        // Like an unknown type, an entry with a field that is no number is skipped without a message.
+        if (row == TableData::buffData.end() || !level) {
+            continue;
+        }
+        BuffData& bd = gameData->buff[*type];
+        if (*type == Key(BuffType::Thorn) && ThornImage && !ThornImage->activeSelf()) {
+            ThornImage->SetActive(true);
+        }
+        bd.index = *type;
+        bd.level = *level;
+        bd.value = CalculatorBuffValue(bd, row->second);
+    }
+}
+
+int DataManager::AddItem(BuffType iT) {
+    if (gameData->buff.empty()) {
+        iT = BuffType::DefenceTower;
+    }
+    const int key = Key(iT);
+    const auto row = TableData::buffData.find(key);
+    if (row == TableData::buffData.end()) {
+        return 1;
+    }
+    if (!TableData::buffDescription || !TableData::buffDescription->contains(key)) {
+        return 2;
+    }
+    auto item = gameData->buff.find(key);
+    if (item == gameData->buff.end()) {
+        BuffData bd;
+        bd.index = key;
+        bd.level = 0;
+        bd.value = CalculatorBuffValue(bd, row->second);
+        item = gameData->buff.emplace(key, bd).first;
+    }
+    if (row->second.maxValue != 0 && item->second.level >= row->second.maxValue) {
+        return 3;
+    }
+    ++item->second.level;
+    SaveBuff();
+    LoadBuff();
+    return 0;
+}
+
+void DataManager::AddSoldier(SoldierType sT, int cnt) {
+    // The first two cards ever given are always a gunner and then a repairer.
+    int type = Key(sT);
+    if (gameData->soldier.empty()) {
+        type = Key(SoldierType::Gunner1);
+    } else if (gameData->soldier.size() == 1) {
+        type = Key(SoldierType::Repair1);
+    }
+    auto owned = gameData->soldier.find(type);
+    if (owned == gameData->soldier.end()) {
+        const auto row = TableData::soldierData.find(type);
+        if (row == TableData::soldierData.end()) {
+            return;
+        }
+        SoldierData sd;
+        sd.index = type;
+        sd.level = 1;
+        sd.damage = row->second.damage;
+        sd.count = 0;
+        owned = gameData->soldier.emplace(type, sd).first;
+    }
+    owned->second.count += cnt;
+    bool leveledUp = false;
+    while (Calculator::SoldierCalculator::CheckLevelUp(owned->second)) {
+        leveledUp = true;
+    }
+    if (leveledUp) {
+        SaveSoldier();
+        LoadSoldier();
+    }
+}
+
+bool DataManager::UseGold(int useGold) {
+    if (useGold <= 0 || gameData->resource.gold < useGold) {
+        return false;
+    }
+    gameData->resource.gold -= useGold;
+    return true;
+}
+
+bool DataManager::UseStartGold(int sg) {
+    if (sg <= 0 || gameData->resource.startGold < sg) {
+        return false;
+    }
+    gameData->resource.startGold -= sg;
+    return true;
+}
+
+void DataManager::AddGold(int gold) {
+    if (gold > 0) {
+        gameData->resource.gold += gold;
+        SaveResource();
+    }
+}
+
+void DataManager::AddDia(int dia) {
+    if (dia > 0) {
+        gameData->resource.diamond += dia;
+        SaveResource();
+    }
+}
+
+int DataManager::AddSilver(int startGold) {
+    if (startGold <= 0) {
+        return 0;
+    }
+    const int gain = TruncateToInt(silverBonus * static_cast<float>(startGold));
+    gameData->resource.startGold += gain;
+    UpdateUIText();
+    return gain;
+}
+
+int DataManager::AddResource(ResourceType rt, int value) {
+    switch (rt) {
+    case ResourceType::Silver: return AddSilver(value);
+    case ResourceType::Diamond: AddDia(value); return value;
+    case ResourceType::Gold: AddGold(value); return value;
+    }
+    return 0;
+}
+
+void DataManager::SetSilverBonus(float value) {
+    silverBonus = value;
+    scene().log().Log(FormatFloat(silverBonus));
+}
+
+void DataManager::ExpireSilverBonus() {
+    silverBonus = 1.0f;
+    scene().log().Log(FormatFloat(silverBonus));
+}
+
+float DataManager::GetSilverBonus() const {
+    return silverBonus;
+}
+
+std::string DataManager::GetPopulationStr() const {
+    return std::to_string(actorSoldierCount) + "/" + std::to_string(gameData->mart.population);
+}
+
+void DataManager::AddMvpSoldier(SoldierType sT) {
+    ++dicMvpSoldier[sT];
+}
+
+int DataManager::BuyRandomActiveSoldier(int pr) {
+    using Code = ErrorMessage::DataManager::BuyRandomActiveSoldier;
+    if (gameData->mart.population < int64_t{actorSoldierCount} + 1) {
+        return Key(Code::FullPopulation);
+    }
+    if (!UseStartGold(pr)) {
+        return Key(Code::LessSilver);
+    }
+    ++actorSoldierCount;
+    return Key(ErrorMessage::Success::success);
+}
+
+void DataManager::DieSoldier() {
+    --actorSoldierCount;
+}
+
+void DataManager::RewardOk() {
+    gameData->resource.gold += gameData->rewardData.gold;
+    gameData->resource.diamond += gameData->rewardData.diamond;
+    actorSoldierCount = 0;
+}
+
+void DataManager::RewardOkx3() {
+    gameData->resource.gold += Saturate(3 * int64_t{gameData->rewardData.gold});
+    actorSoldierCount = 0;
+}
+
+void DataManager::StageStart() {
+    gameData->resource.startGold = gameData->mart.startGold;
+    gameData->rewardData.gold = 0;
+    gameData->rewardData.diamond = 0;
+    gameData->activeUpgrade.clear();
+}
+
+void DataManager::StageEnd() {
+    dicMvpSoldier.clear();
+    gameData->rewardData.gold = 0;
+    gameData->rewardData.diamond = 0;
+    gameData->activeUpgrade.clear();
+}
+
+int DataManager::GetRepairAmount() const {
+    const auto repair = gameData->soldier.find(Key(SoldierType::Repair1));
+    return repair == gameData->soldier.end() ? 0 : static_cast<int>(repair->second.damage);
+}
+
+int DataManager::BuyActiveUpgrade(ActiveUpgrade activeType) {
+    const auto entry = gameData->activeUpgrade.find(Key(activeType));
+    if (entry == gameData->activeUpgrade.end()) {
+        return 0;
+    }
+    entry->second = Saturate(int64_t{entry->second} + 1);
+    return entry->second;
+}
+
+void DataManager::UpdateUIText() {
+    SetText(goldText, std::to_string(gameData->resource.gold));
+    SetText(startGoldText, std::to_string(gameData->resource.startGold));
+    SetText(diamondText, std::to_string(gameData->resource.diamond));
+    SetText(stageText, "- Stage " + std::to_string(gameData->defaultData.lastClearStage) + " -");
+    SetText(populationText, GetPopulationStr());
+}
+
+int DataManager::GetSoldierUpgradePrice(SoldierType sT) const {
+    const auto owned = gameData->soldier.find(Key(sT));
+    if (owned == gameData->soldier.end()) {
+        return -999;
+    }
+    return Saturate(int64_t{owned->second.level} * 500);
+}
+
+int DataManager::CalculatorBuffValue(const BuffData& buffData, const TableBuff& row) const {
+    if (row.defaultValue != 0) {
+        return Saturate(row.defaultValue + int64_t{row.value} * (int64_t{buffData.level} - 1));
+    }
+    return Saturate(int64_t{buffData.level} * row.value);
+}
+
+bool DataManager::GetBuffValue(int buffType, int& value) const {
+    value = 0;
+    const auto owned = gameData->buff.find(buffType);
+    if (owned == gameData->buff.end()) {
+        return false;
+    }
+    value = owned->second.value;
+    return value != 0;
+}
+
+bool DataManager::GetBuffValue(int buffType, float& value) const {
+    value = 0.0f;
+    const auto owned = gameData->buff.find(buffType);
+    if (owned == gameData->buff.end()) {
+        return false;
+    }
+    value = static_cast<float>(owned->second.value) / 100.0f;
+    return value != 0.0f;
+}
+
+int DataManager::GetMartHp(int level) const {
+    return Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200);
+}
+
+int DataManager::GetMartPopulation(int level) const {
+    // A level below 0 has no square root; it counts as 0.
+    const int root = static_cast<int>(std::sqrt(static_cast<double>(std::max(level, 0))));
+    return root + (level > 1 ? 1 : 0);
+}
+
+int DataManager::GetMartStartGold(int level) const {
+    return Saturate(int64_t{level} * TableData::martData->startGold + 300);
+}
+
+int DataManager::GetSoldierAtk(int level, const TableSoldier& row) const {
+    const int attack = Saturate(int64_t{level} * row.damage);
+    float sword = 0.0f;
+    GetBuffValue(Key(BuffType::Sword), sword);
+    return Saturate(int64_t{attack} + CeilProduct(sword, attack));
+}
+
+int DataManager::GetSoldierHp(int level, const TableSoldier& row) const {
+    const int hp = Saturate(row.hp + (int64_t{level} - 1) * (row.hp / 2));
+    float amor = 0.0f;
+    GetBuffValue(Key(BuffType::Amor), amor);
+    return Saturate(int64_t{hp} + CeilProduct(amor, hp));
+}
+
+int DataManager::GetSoldierAtkSpd(int level, const TableSoldier& row) const {
+    const int interval = HasFixedAtkSpd(row.index) ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
+    float dagger = 0.0f;
+    GetBuffValue(Key(BuffType::Dagger), dagger);
+    const int64_t reduced = int64_t{interval} - CeilProduct(dagger, interval);
+    return reduced < 4 ? 3 : Saturate(reduced);
+}
+
+int DataManager::GetSoldierAtkSpdCloud(int level, const TableSoldier& row) const {
+    const int interval = HasFixedAtkSpd(row.index) ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
+    return interval < 4 ? 3 : interval;
+}
+
+void DataManager::TutorialStart() {
+    Show(TutorialPanel, true);
+    tutorialIndex = 0;
+    SetTutorial();
+}
+
+void DataManager::SetTutorial() {
+    const std::vector<std::string>* pages = nullptr;
+    switch (TableData::currnetLanguageType) {
+    case LanguageType::English: pages = &TutorialEnglish; break;
+    case LanguageType::Korean: pages = &TutorialKorean; break;
+    }
+    // The page arrays come with the scene content and may be shorter than the page count.
+    if (!pages || !currentTutorialProgress || tutorialIndex < 0 ||
+        static_cast<size_t>(tutorialIndex) >= pages->size()) {
+        return;
+    }
+    currentTutorialProgress->sprite = (*pages)[tutorialIndex];
+}
+
+void DataManager::TutorialNext() {
+    ++tutorialIndex;
+    if (static_cast<size_t>(tutorialIndex) < TutorialKorean.size()) {
+        SetTutorial();
+    } else {
+        TutorialEnd();
+    }
+}
+
+void DataManager::TutorialBefore() {
+    if (tutorialIndex > 0) {
+        --tutorialIndex;
+        SetTutorial();
+    }
+}
+
+void DataManager::TutorialEnd() {
+    Show(TutorialPanel, false);
+    Prefs().SetInt("tutorial", 1);
+}
+
+void DataManager::SetLanguageTutorial() {
+    SetTutorial();
+}
+
+void DataManager::CheckReview() {
+    if (Prefs().GetInt("review", 0) == 0) {
+        Show(ReviewPanel, true);
+    }
+}
+
+void DataManager::CompleteReview() {
+    Prefs().SetInt("review", 1);
+}
+
+bool DataManager::CouponCheck(std::string_view str) const {
+    return Prefs().GetInt(str, 0) == 0;
+}
+
+void DataManager::CouponComplete(std::string_view couponKey) {
+    Prefs().SetInt(couponKey, 1);
+}
+
+bool DataManager::CloudLoadCheck() {
+    _cloudStr = Prefs().GetString("cloudStr", "");
+    return !_cloudStr->empty();
+}
+
+void DataManager::CloudLoadColplete() {
+    Prefs().SetString("cloudStr", "");
+}
+
+std::string DataManager::DescribeRecord() const {
+    const GameData& record = *gameData;
+    std::string soldier;
+    AppendSoldierList(record, soldier);
+    std::string buff;
+    AppendBuffList(record, buff);
+    const auto line = [](std::string_view name, const std::string& value) {
+        return std::string(name) + ": " + value + "\n";
+    };
+    return line("record", gameData == &_cloudGameData ? "cloud" : "device") +
+           line("first", std::to_string(record.defaultData.first)) +
+           line("gold", std::to_string(record.resource.gold)) +
+           line("diamond", std::to_string(record.resource.diamond)) +
+           line("silver", std::to_string(record.resource.startGold)) +
+           line("mart.level", std::to_string(record.mart.level)) +
+           line("mart.hp", std::to_string(record.mart.hp)) +
+           line("mart.population", std::to_string(record.mart.population)) +
+           line("mart.startGold", std::to_string(record.mart.startGold)) + line("soldier", soldier) +
+           line("buff", buff) + line("lastClearStage", std::to_string(record.defaultData.lastClearStage));
+}
+
+SecurityPrefs DataManager::Prefs() const {
+    return SecurityPrefs(scene().prefs(), scene().log());
+}
+
+void DataManager::AppendSoldierList(const GameData& record, std::string& out) {
+    for (const auto& [type, sd] : record.soldier) {
+        out +=
+            std::to_string(sd.index) + ":" + std::to_string(sd.level) + ":" + std::to_string(sd.count) + ",";
+    }
+    if (!record.soldier.empty()) {
+        out.pop_back();
+    }
+}
+
+void DataManager::AppendBuffList(const GameData& record, std::string& out) {
+    for (const auto& [type, bd] : record.buff) {
+        out += std::to_string(bd.index) + ":" + std::to_string(bd.level) + ",";
+    }
+    if (!record.buff.empty()) {
+        out.pop_back();
+    }
+}
+
+}  // namespace fm

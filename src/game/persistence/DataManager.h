@@ -1,0 +1,148 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+#include "game/data/DefenceTowerData.h"
+#include "game/data/Enums.h"
+#include "game/data/GameData.h"
+#include "game/data/TableBuff.h"
+#include "game/data/TableSoldier.h"
+#include "game/persistence/SecurityPrefs.h"
+
+namespace fm {
+
+class GameObject;
+class Image;
+class Text;
+
+// The data owner: holds the player's record, is the only code that loads it from or saves it to the
+// device, and offers every operation by which the rest of the game reads or changes it. The scene
+// objects it shows (counters, thorn picture, tutorial, review panel) are set by the scene content and
+// may be missing; a missing one is simply not updated.
+class DataManager : public Component {
+public:
+    // Main screen counters.
+    Text* goldText = nullptr;
+    Text* startGoldText = nullptr;
+    Text* diamondText = nullptr;
+    Text* stageText = nullptr;
+    Text* populationText = nullptr;
+
+    int actorSoldierCount = 0; // soldiers hired onto the field in the current run
+    // The record in use: the device record, or the cloud record after a cloud restore until the next
+    // full load.
+    Protocol::GameData* gameData = &_deviceGameData;
+    std::map<int, Protocol::DefenceTowerData> dicDefenceTower; // by slot number
+    std::map<SoldierType, int> dicMvpSoldier;                  // kills per soldier type in this run
+    float silverBonus = 1.0f;                                  // factor on every silver gain
+
+    std::string saveStr;              // scratch buffer of the list texts
+    GameObject* ThornImage = nullptr; // shown while the Thorn item is owned
+
+    GameObject* TutorialPanel = nullptr;
+    Image* currentTutorialProgress = nullptr; // the page shown on the tutorial overlay
+    std::vector<std::string> TutorialKorean;  // page pictures in order; sets the page count
+    std::vector<std::string> TutorialEnglish;
+    int tutorialIndex = 0;
+    GameObject* ReviewPanel = nullptr;
+
+    // The tables are read by every operation; building them is idempotent.
+    void Awake() override;
+
+    // Local save and load.
+    void LoadData();
+    void SetFirstData();
+    void _loadData();
+    // One atomic group of writes: a crash leaves either the previous record or this one.
+    void SaveData();
+    void SaveDefault();
+    void SaveResource();
+    void SaveMart();
+    void SaveSoldier();
+    void SaveBuff();
+    void LoadDefault();
+    void LoadResource();
+    void LoadMart();
+    void LoadSoldier();
+    void LoadBuff();
+
+    // Player data operations.
+    // 0 added, 1 no table row, 2 no description text, 3 already at its highest level.
+    int AddItem(BuffType iT);
+    void AddSoldier(SoldierType sT, int cnt);
+    bool UseGold(int useGold);
+    bool UseStartGold(int sg);
+    void AddGold(int gold);
+    void AddDia(int dia);
+    // The silver actually added, after the silver bonus.
+    int AddSilver(int startGold);
+    int AddResource(ResourceType rt, int value);
+    void SetSilverBonus(float value);
+    void ExpireSilverBonus();
+    float GetSilverBonus() const;
+    std::string GetPopulationStr() const;
+    void AddMvpSoldier(SoldierType sT);
+    // 0, or ErrorMessage::DataManager::BuyRandomActiveSoldier's LessSilver or FullPopulation.
+    int BuyRandomActiveSoldier(int pr);
+    void DieSoldier();
+    void RewardOk();
+    void RewardOkx3();
+    void StageStart();
+    void StageEnd();
+    int GetRepairAmount() const;
+    // The new count, or 0 when the upgrade was not offered in this run.
+    int BuyActiveUpgrade(ActiveUpgrade activeType);
+    void UpdateUIText();
+
+    // Values derived from levels and items.
+    int GetSoldierUpgradePrice(SoldierType sT) const; // -999 when the type is not owned
+    int CalculatorBuffValue(const Protocol::BuffData& buffData, const Protocol::TableBuff& row) const;
+    bool GetBuffValue(int buffType, int& value) const;
+    bool GetBuffValue(int buffType, float& value) const; // the item value as a fraction (percent / 100)
+    int GetMartHp(int level) const;
+    int GetMartPopulation(int level) const;
+    int GetMartStartGold(int level) const;
+    int GetSoldierAtk(int level, const Protocol::TableSoldier& row) const;
+    int GetSoldierHp(int level, const Protocol::TableSoldier& row) const;
+    int GetSoldierAtkSpd(int level, const Protocol::TableSoldier& row) const;
+    int GetSoldierAtkSpdCloud(int level, const Protocol::TableSoldier& row) const;
+
+    // Tutorial, review prompt and coupon marks.
+    void TutorialStart();
+    void SetTutorial();
+    void TutorialNext();
+    void TutorialBefore();
+    void TutorialEnd();
+    void SetLanguageTutorial();
+    void CheckReview();
+    void CompleteReview();
+    bool CouponCheck(std::string_view str) const;
+    void CouponComplete(std::string_view couponKey);
+
+    // A cloud text parked for the next start.
+    bool CloudLoadCheck();
+    void CloudLoadColplete();
+
+    // The record in use, one "name: value" line each, for the automation mode's state command.
+    std::string DescribeRecord() const;
+
+private:
+    SecurityPrefs Prefs() const;
+    // Appends "{index}:{level}:{count}" per owned soldier type, comma-separated, in ascending type order.
+    static void AppendSoldierList(const Protocol::GameData& record, std::string& out);
+    // Appends "{index}:{level}" per owned item, comma-separated, in ascending type order.
+    static void AppendBuffList(const Protocol::GameData& record, std::string& out);
+
+    Protocol::GameData _deviceGameData;
+    Protocol::GameData _cloudGameData;
+    // The cloud text to parse; unset while a fetch is waiting.
+    std::optional<std::string> _cloudStr = std::string();
+};
+
+}  // namespace fm
