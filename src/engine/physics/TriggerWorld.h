@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace fm {
+
+// Trigger areas (boxes, rotated boxes, circles) and the overlaps between them, with enter/leave events.
+//
+// A shape sits on its owner like a child: its offset is scaled by the owner's scale (a negative scale
+// mirrors it) and rotated with it; a box's size is multiplied by |scale|, a circle's radius by the larger
+// of |scale.x| and |scale.y|. Areas are closed: shapes whose boundaries just meet are touching.
+//
+// Step() recomputes the overlaps of the enabled areas whose layers collide and diffs them with the
+// previous step: each pair that began touching yields {a,b,true} then {b,a,true} (a the lower id), each
+// pair that stopped yields the same with enter false. Within one step all leave events come before all
+// enter events, each group in ascending pair order. Disabling or removing an area ends its overlaps at
+// the next Step, even when it is enabled again before then: a disabled area is absent, and coming back
+// is a fresh arrival that enters again.
+//
+// Ids are small dense indices. A removed id is handed out again only after the Step that reported the
+// leaves of its overlaps and the Step after it, so the events of one step never name two areas by one id.
+// Calls naming an id that is not in use are ignored.
+//
+// Once the scene has reached its size, a Step allocates nothing: every buffer keeps its capacity.
+class TriggerWorld {
+public:
+    using AreaId = uint32_t;
+    struct Event {
+        AreaId self;
+        AreaId other;
+        bool enter;
+    };
+
+    explicit TriggerWorld(float cellSize = 2.0f);
+
+    AreaId AddBox(int layer, Vector2 offset, Vector2 size);
+    AreaId AddCircle(int layer, Vector2 offset, float radius);
+    void SetBox(AreaId id, Vector2 offset, Vector2 size);
+    void SetCircle(AreaId id, Vector2 offset, float radius);
+    void SetPose(AreaId id, Vector2 position, float rotationDegrees, Vector2 scale);
+    void SetEnabled(AreaId id, bool enabled);
+    void SetLayer(AreaId id, int layer);
+    // Layers are 0..31; an area on a layer outside that range touches nothing.
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+    void Remove(AreaId id);
+
+    void Step();
+    // The events of every Step since the last ClearEvents, in the order they arose.
+    std::span<const Event> events() const { return _events; }
+    void ClearEvents() { _events.clear(); }
+    // As of the last Step.
+    bool Touching(AreaId a, AreaId b) const;
+
+private:
+    enum class Kind : uint8_t { Box, Circle };
+
+    // What the caller set.
+    struct Area {
+        Kind kind = Kind::Box;
+        bool inUse = false;
+        bool enabled = false;
+        bool rejoined = false; // disabled since the last Step: its old pairs end even if it is back
+        bool dirty = true;     // the world shape must be recomputed
+        int layer = 0;
+        Vector2 offset;
+        Vector2 size; // the circle's radius in x
+        Vector2 position;
+        float rotation = 0.0f;
+        Vector2 scale{1.0f, 1.0f};
+    };
+
+    // The area in world space. A box is a box part with no radius, a circle a radius around a point.
+    struct Shape {
+        float cx, cy;          // centre
+        float ex, ey;          // half extents of the box part's bounds (zero for a circle)
+        float radius;          // zero for a box
+        float ux, uy, hx, hy;  // a box's axis and half extents (world axes for a box aligned with them)
+        uint32_t collidesWith; // the area's row of the layer matrix
+        Kind kind;
+        bool turned; // a box not aligned with the world axes
+        bool valid;  // finite numbers only
+    };
+
+    struct CellRange {
+        int32_t x0, y0, x1, y1;
+        int64_t cells() const { return (int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1); }
+    };
+
+    // An area as listed in a grid cell: what the broadphase reads, next to each other in memory.
+    struct Listing {
+        float cx, cy, ex, ey, radius;
+        int32_t x0, y0; // the first cell of the area's range
+        uint8_t layer;
+        bool turned;
+        AreaId id;
+    };
+
+    bool Live(AreaId id) const { return id < _areas.size() && _areas[id].inUse; }
+    AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
+    void UpdateShape(AreaId id);
+    void BuildGrid();
+    Listing ListingOf(AreaId id) const;
+    uint32_t CellOf(int32_t cx, int32_t cy);
+    void Rehash(size_t slots);
+    void CollectPairs();
+    static bool TurnedOverlap(const Shape& a, const Shape& b);
+    void DiffPairs();
+
+    static uint64_t PairKey(AreaId a, AreaId b) {
+        return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+    }
+
+    float _inverseCellSize;
+    std::array<uint32_t, 32> _layerMasks;
+
+    std::vector<Area> _areas;
+    std::vector<Shape> _shapes;
+    std::vector<AreaId> _free;     // ids ready for reuse
+    std::vector<AreaId> _retiring; // removed ids whose leaves the last Step reported
+    std::vector<AreaId> _removed;  // removed since the last Step
+
+    // Broadphase, rebuilt every Step: each participating area is listed in every grid cell its bounds
+    // cover; cells are found through an open-addressing table keyed by cell coordinates, so areas may be
+    // anywhere. Areas covering too many cells are tested against all others instead.
+    std::vector<AreaId> _active;
+    std::vector<CellRange> _ranges; // by area id, kept with the shape
+    std::vector<AreaId> _oversized;
+    std::vector<uint64_t> _slotKeys;  // per table slot: cell key, or kEmptySlot
+    std::vector<uint32_t> _slotCells; // per table slot: compact cell index
+    std::vector<uint32_t> _usedSlots;
+    std::vector<int32_t> _cellX, _cellY; // per compact cell
+    std::vector<uint32_t> _cellStart;    // per compact cell, then one past the end
+    std::vector<uint32_t> _cellCursor;
+    std::vector<uint32_t> _entryCells;  // compact cell of each listing, in listing order
+    std::vector<Listing> _cellListings; // grouped by cell, ascending ids within a cell
+    std::vector<uint32_t> _candidates;  // listings that passed the broadphase for the area at hand
+
+    std::vector<uint64_t> _touching; // sorted pair keys of the last Step
+    std::vector<uint64_t> _next;
+    std::vector<uint64_t> _entered;
+    bool _anyRejoined = false;
+    std::vector<Event> _events;
+};
+
+} // namespace fm

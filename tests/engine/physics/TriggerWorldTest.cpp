@@ -1,0 +1,471 @@
+#include "engine/physics/TriggerWorld.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fm {
+
+bool operator==(const TriggerWorld::Event& a, const TriggerWorld::Event& b) {
+    return a.self == b.self && a.other == b.other && a.enter == b.enter;
+}
+
+void PrintTo(const TriggerWorld::Event& e, std::ostream* os) {
+    *os << (e.enter ? "enter{" : "leave{") << e.self << "," << e.other << "}";
+}
+
+namespace {
+
+using AreaId = TriggerWorld::AreaId;
+using Event = TriggerWorld::Event;
+using Events = std::vector<Event>;
+
+// An area and its owner's pose, written as a chain: Box(1, 2).At(3, 0).Turned(45).
+struct Placement {
+    bool circle = false;
+    Vector2 size{1.0f, 1.0f}; // a circle's radius in x
+    Vector2 offset;
+    Vector2 position;
+    float rotation = 0.0f;
+    Vector2 scale{1.0f, 1.0f};
+
+    Placement At(float x, float y) const {
+        Placement s = *this;
+        s.position = {x, y};
+        return s;
+    }
+    Placement Turned(float degrees) const {
+        Placement s = *this;
+        s.rotation = degrees;
+        return s;
+    }
+    Placement Scaled(float x, float y) const {
+        Placement s = *this;
+        s.scale = {x, y};
+        return s;
+    }
+    Placement Offset(float x, float y) const {
+        Placement s = *this;
+        s.offset = {x, y};
+        return s;
+    }
+    AreaId AddTo(TriggerWorld& world, int layer = 0) const {
+        AreaId id = circle ? world.AddCircle(layer, offset, size.x) : world.AddBox(layer, offset, size);
+        world.SetPose(id, position, rotation, scale);
+        return id;
+    }
+};
+
+Placement Box(float width, float height) {
+    Placement s;
+    s.size = {width, height};
+    return s;
+}
+
+Placement Circle(float radius) {
+    Placement s;
+    s.circle = true;
+    s.size = {radius, 0.0f};
+    return s;
+}
+
+Events Pair(AreaId a, AreaId b, bool enter) {
+    return {{a, b, enter}, {b, a, enter}};
+}
+
+Events Concat(std::initializer_list<Events> parts) {
+    Events all;
+    for (const Events& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Events TakeEvents(TriggerWorld& world) {
+    Events events(world.events().begin(), world.events().end());
+    world.ClearEvents();
+    return events;
+}
+
+Events StepEvents(TriggerWorld& world) {
+    world.Step();
+    return TakeEvents(world);
+}
+
+struct OverlapCase {
+    std::string name;
+    Placement a;
+    Placement b;
+    bool touching;
+};
+
+// Boundaries that just meet count as touching.
+const std::vector<OverlapCase> kOverlapCases = {
+    // Boxes.
+    {"aligned boxes apart", Box(1, 1), Box(1, 1).At(1.5f, 0), false},
+    {"aligned boxes overlapping", Box(1, 1), Box(1, 1).At(0.9f, 0.3f), true},
+    {"aligned boxes sharing an edge", Box(1, 1), Box(1, 1).At(1, 0), true},
+    {"aligned boxes meeting at a corner", Box(1, 1), Box(1, 1).At(1, 1), true},
+    {"aligned boxes meeting on a grid line, where their rounded bounds do not",
+     Box(2 * 2.10386539f, 1).At(-4.10386562f, 0), Box(2 * 0.792062402f, 1).At(-1.2079376f, 0), true},
+    {"thin boxes crossing, no corner inside the other", Box(0.2f, 4), Box(4, 0.2f), true},
+    {"45° square's corner short of a box its bounds reach", Box(1, 1).Turned(45), Box(1, 1).At(0.9f, 0.9f),
+     false},
+    {"45° square's corner inside a box", Box(1, 1).Turned(45), Box(1, 1).At(1.1f, 0), true},
+    {"parallel turned boxes apart along their normal", Box(4, 0.5f).Turned(30),
+     Box(4, 0.5f).Turned(30).At(-0.3f, 0.5196f), false},
+    {"parallel turned boxes overlapping along their normal", Box(4, 0.5f).Turned(30),
+     Box(4, 0.5f).Turned(30).At(-0.2f, 0.3464f), true},
+    {"turned boxes crossing in an X", Box(4, 0.2f).Turned(45), Box(4, 0.2f).Turned(-45), true},
+    {"turned box misses an aligned box beside its long side", Box(4, 0.4f).Turned(45),
+     Box(1, 1).At(1.2f, -0.2f), false},
+    {"a quarter turn swaps the extents (apart)", Box(2, 0.5f).Turned(90), Box(1, 1).At(1.2f, 0), false},
+    {"a quarter turn swaps the extents (touching)", Box(2, 0.5f).Turned(90), Box(1, 1).At(0, 1.4f), true},
+    {"quarter-turned boxes sharing an edge", Box(2, 1).Turned(90), Box(2, 1).Turned(270).At(1, 0), true},
+    {"turns beyond a full turn", Box(2, 0.5f).Turned(450), Box(1, 1).At(0, 1.4f), true},
+    {"negative turns", Box(2, 0.5f).Turned(-270), Box(1, 1).At(1.2f, 0), false},
+    // Box and circle.
+    {"circle off a box's corner, inside its bounds", Box(2, 2), Circle(1).At(1.8f, 1.8f), false},
+    {"circle over a box's corner", Box(2, 2), Circle(1).At(1.6f, 1.6f), true},
+    {"circle on a box's edge", Box(2, 2), Circle(0.5f).At(1.5f, 0), true},
+    {"small circle inside a box", Box(4, 4), Circle(0.1f).At(0.5f, 0.5f), true},
+    {"circle by a turned box's side, inside its bounds", Box(2, 2).Turned(45), Circle(0.3f).At(1, 1), false},
+    {"circle over a turned box's side", Box(2, 2).Turned(45), Circle(0.5f).At(1, 1), true},
+    {"circle just off a turned box's side, near its corner", Box(2, 2).Turned(45),
+     Circle(0.3f).At(1.6f, 0.3f), false},
+    {"circle over a turned box's corner", Box(2, 2).Turned(45), Circle(0.4f).At(1.6f, 0.3f), true},
+    // Circles.
+    {"circles apart", Circle(1), Circle(1).At(2.5f, 0), false},
+    {"circles meeting", Circle(1), Circle(1).At(2, 0), true},
+    {"circles apart on the diagonal, inside each other's bounds", Circle(1), Circle(1).At(1.5f, 1.5f), false},
+    {"circles overlapping", Circle(1), Circle(0.5f).At(1, 1), true},
+    // Offsets and poses.
+    {"offset moves the shape away", Box(1, 1).Offset(3, 0), Box(1, 1), false},
+    {"offset moves the shape onto another", Box(1, 1).Offset(3, 0), Box(1, 1).At(3, 0), true},
+    {"offset is scaled (would touch if it were not)", Circle(0.5f).Offset(1, 0).Scaled(2, 2),
+     Circle(0.1f).At(0.5f, 0), false},
+    {"offset is scaled", Circle(0.5f).Offset(1, 0).Scaled(2, 2), Circle(0.1f).At(2.9f, 0), true},
+    {"negative x scale mirrors the offset (away)", Box(1, 1).Offset(2, 0).Scaled(-1, 1), Box(1, 1).At(2, 0),
+     false},
+    {"negative x scale mirrors the offset (onto)", Box(1, 1).Offset(2, 0).Scaled(-1, 1), Box(1, 1).At(-2, 0),
+     true},
+    {"flipping both axes mirrors the offset through the owner", Box(1, 1).Offset(1, 1).Scaled(-1, -1),
+     Circle(0.2f).At(-1, -1), true},
+    {"rotation turns the offset (away)", Box(1, 1).Offset(2, 0).Turned(90), Box(1, 1).At(2, 0), false},
+    {"rotation turns the offset (onto)", Box(1, 1).Offset(2, 0).Turned(90), Box(1, 1).At(0, 2), true},
+    {"offset is scaled before it is turned", Circle(0.2f).Offset(1, 0).Scaled(3, 1).Turned(90),
+     Circle(0.2f).At(0, 3), true},
+    {"offset of a moved owner", Box(1, 1).Offset(1, 0).At(5, 5), Box(1, 1).At(6, 5), true},
+    {"box size scales by |scale|", Box(1, 1).Scaled(-3, 1), Box(1, 1).At(1.9f, 0), true},
+    {"box stretched along x, then turned upright (along)", Box(1, 1).Scaled(4, 1).Turned(90),
+     Circle(0.2f).At(0, 1.9f), true},
+    {"box stretched along x, then turned upright (across)", Box(1, 1).Scaled(4, 1).Turned(90),
+     Circle(0.2f).At(1.9f, 0), false},
+    {"box stretched and turned 45°", Box(1, 1).Scaled(4, 1).Turned(45), Circle(0.2f).At(1.4f, 1.4f), true},
+    {"circle radius scales by the larger |scale| (reach)", Circle(1).Scaled(0.5f, -2),
+     Circle(0.1f).At(2.05f, 0), true},
+    {"circle radius scales by the larger |scale| (beyond)", Circle(1).Scaled(0.5f, -2),
+     Circle(0.1f).At(0, 2.2f), false},
+};
+
+TEST(TriggerOverlapTest, TableOfShapesAndPoses) {
+    for (const OverlapCase& c : kOverlapCases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(c.name + (swapped ? " (added in the other order)" : ""));
+            TriggerWorld world;
+            AreaId a = (swapped ? c.b : c.a).AddTo(world);
+            AreaId b = (swapped ? c.a : c.b).AddTo(world);
+            world.Step();
+            EXPECT_EQ(world.Touching(a, b), c.touching);
+            EXPECT_EQ(world.Touching(b, a), c.touching);
+            EXPECT_EQ(TakeEvents(world), c.touching ? Pair(a, b, true) : Events{});
+        }
+    }
+}
+
+// Positions around and across cell borders, below zero and far from the field.
+TEST(TriggerOverlapTest, PairsAreFoundWhereverTheyAre) {
+    const std::vector<Vector2> places = {{0, 0},       {-1, -1},     {-0.5f, -1.7f},    {-2, -2},
+                                         {1.999f, -2}, {-30.5f, 41}, {1.0e4f, -1.0e4f}, {-3.0e5f, 7.0e5f}};
+    for (Vector2 p : places) {
+        SCOPED_TRACE(testing::Message() << "near (" << p.x << ", " << p.y << ")");
+        TriggerWorld world;
+        AreaId box = Box(1, 1).At(p.x, p.y).AddTo(world);
+        AreaId circle = Circle(0.6f).At(p.x + 1.0f, p.y + 0.3f).AddTo(world);
+        AreaId far = Box(1, 1).At(p.x + 5, p.y + 5).AddTo(world);
+        EXPECT_EQ(StepEvents(world), Pair(box, circle, true));
+        EXPECT_FALSE(world.Touching(box, far));
+        EXPECT_FALSE(world.Touching(circle, far));
+    }
+}
+
+// A pair that shares many grid cells, and areas too large for the grid, are each reported once.
+TEST(TriggerOverlapTest, LargeAreasArePairedOnce) {
+    TriggerWorld world;
+    AreaId wide = Box(20, 20).AddTo(world);                // a hundred cells
+    AreaId huge = Box(2000, 2000).At(0, 500).AddTo(world); // too many cells for the grid
+    AreaId alsoHuge = Circle(900).At(620, 660).AddTo(world);
+    AreaId small = Circle(0.5f).At(9, -9).AddTo(world);
+    AreaId outside = Box(1, 1).At(-5000, 0).AddTo(world);
+    Events expected = Concat({Pair(wide, huge, true), Pair(wide, alsoHuge, true), Pair(wide, small, true),
+                              Pair(huge, alsoHuge, true), Pair(huge, small, true)});
+    EXPECT_EQ(StepEvents(world), expected);
+    EXPECT_FALSE(world.Touching(outside, huge));
+
+    // The huge one moves over to the outsider; the pairs it leaves end once.
+    world.SetPose(huge, {-5000, 0}, 0, {1, 1});
+    EXPECT_EQ(StepEvents(world), Concat({Pair(wide, huge, false), Pair(huge, alsoHuge, false),
+                                         Pair(huge, small, false), Pair(huge, outside, true)}));
+}
+
+// The grid is only an accelerator: any cell size gives the same pairs as one cell holding everything.
+TEST(TriggerOverlapTest, CellSizeDoesNotChangeThePairs) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> field(-12, 12), extent(0.05f, 3), turn(0, 360);
+    std::vector<Placement> placements;
+    for (int i = 0; i < 200; ++i) {
+        Placement s = i % 3 == 0 ? Circle(extent(random) / 2) : Box(extent(random), extent(random));
+        if (i % 3 == 1) s = s.Turned(turn(random));
+        placements.push_back(s.At(field(random), field(random)).Offset(extent(random) - 1.5f, 0));
+    }
+    TriggerWorld reference(1.0e6f);
+    for (const Placement& s : placements)
+        s.AddTo(reference);
+    reference.Step();
+    ASSERT_GT(reference.events().size(), 400u); // a crowded scene, or the comparison proves little
+    for (float cellSize : {0.1f, 0.7f, 2.0f, 5.0f}) {
+        SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
+        TriggerWorld world(cellSize);
+        for (const Placement& s : placements)
+            s.AddTo(world);
+        world.Step();
+        int mismatches = 0;
+        for (AreaId a = 0; a < placements.size(); ++a) {
+            for (AreaId b = a + 1; b < placements.size(); ++b) {
+                mismatches += world.Touching(a, b) != reference.Touching(a, b);
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(world.events().size(), reference.events().size());
+    }
+}
+
+TEST(TriggerOverlapTest, AreaWithoutFiniteNumbersTouchesNothing) {
+    TriggerWorld world;
+    AreaId lost = Box(1, 1).AddTo(world);
+    AreaId other = Box(1, 1).AddTo(world);
+    world.SetPose(lost, {std::numeric_limits<float>::quiet_NaN(), 0}, 0, {1, 1});
+    AreaId endless = Circle(std::numeric_limits<float>::infinity()).AddTo(world);
+    EXPECT_EQ(StepEvents(world), Events{});
+
+    world.SetPose(lost, {0, 0}, 0, {1, 1});
+    EXPECT_EQ(StepEvents(world), Pair(lost, other, true));
+    EXPECT_FALSE(world.Touching(endless, other));
+}
+
+class TriggerWorldTest : public ::testing::Test {
+protected:
+    AreaId BoxAt(float x, float y, int layer = 0) { return Box(1, 1).At(x, y).AddTo(world, layer); }
+    void MoveTo(AreaId id, float x, float y) { world.SetPose(id, {x, y}, 0, {1, 1}); }
+    Events Step() { return StepEvents(world); }
+
+    TriggerWorld world;
+};
+
+TEST_F(TriggerWorldTest, EnterOnceQuietWhileTouchingLeaveOnce) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(5, 0);
+    EXPECT_EQ(Step(), Events{});
+
+    MoveTo(b, 0.5f, 0);
+    EXPECT_EQ(Step(), Pair(a, b, true));
+    EXPECT_TRUE(world.Touching(a, b));
+    MoveTo(b, 0.6f, 0.2f);
+    EXPECT_EQ(Step(), Events{});
+    EXPECT_EQ(Step(), Events{});
+
+    MoveTo(b, 3, 0);
+    EXPECT_EQ(Step(), Pair(a, b, false));
+    EXPECT_FALSE(world.Touching(a, b));
+    EXPECT_EQ(Step(), Events{});
+}
+
+TEST_F(TriggerWorldTest, AreasAddedOverlappingEnterAtTheNextStep) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    EXPECT_FALSE(world.Touching(a, b));
+    EXPECT_TRUE(world.events().empty());
+    EXPECT_EQ(Step(), Pair(a, b, true));
+    EXPECT_FALSE(world.Touching(a, a));
+}
+
+TEST_F(TriggerWorldTest, EventsGatherAcrossStepsUntilCleared) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    world.Step();
+    MoveTo(b, 5, 0);
+    world.Step();
+    EXPECT_EQ(TakeEvents(world), Concat({Pair(a, b, true), Pair(a, b, false)}));
+    EXPECT_TRUE(world.events().empty());
+}
+
+TEST_F(TriggerWorldTest, DisablingEndsOverlapsForBothSidesAtTheNextStep) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    AreaId c = BoxAt(-0.5f, 0);
+    Step();
+
+    world.SetEnabled(b, false);
+    EXPECT_TRUE(world.Touching(a, b)); // until the step
+    EXPECT_EQ(Step(), Concat({Pair(a, b, false), Pair(b, c, false)}));
+    EXPECT_FALSE(world.Touching(a, b));
+
+    // Absent while disabled, wherever it goes.
+    MoveTo(b, -0.2f, 0);
+    world.SetEnabled(b, false);
+    EXPECT_EQ(Step(), Events{});
+
+    world.SetEnabled(b, true);
+    EXPECT_EQ(Step(), Concat({Pair(a, b, true), Pair(b, c, true)}));
+}
+
+TEST_F(TriggerWorldTest, DisabledAndEnabledBetweenStepsLeavesThenEntersAgain) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    Step();
+    world.SetEnabled(b, false);
+    world.SetEnabled(b, true);
+    EXPECT_EQ(Step(), Concat({Pair(a, b, false), Pair(a, b, true)}));
+    EXPECT_TRUE(world.Touching(a, b));
+
+    world.SetEnabled(b, true); // already enabled: nothing happens
+    EXPECT_EQ(Step(), Events{});
+}
+
+TEST_F(TriggerWorldTest, AreaDisabledBeforeItsFirstStepNeverTouches) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    world.SetEnabled(b, false);
+    EXPECT_EQ(Step(), Events{});
+    EXPECT_FALSE(world.Touching(a, b));
+}
+
+TEST_F(TriggerWorldTest, RemovalEndsOverlapsAndTheIdComesBackOnlyAfterTheNextStep) {
+    AreaId a = BoxAt(0, 0);
+    AreaId b = BoxAt(0.5f, 0);
+    Step();
+
+    world.Remove(b);
+    world.SetPose(b, {0, 0}, 0, {1, 1}); // ignored
+    world.SetEnabled(b, true);           // ignored
+    AreaId c = BoxAt(10, 0);
+    EXPECT_NE(c, b);
+    EXPECT_EQ(Step(), Pair(a, b, false)); // the leave still names the removed area
+    EXPECT_FALSE(world.Touching(a, b));
+
+    AreaId d = BoxAt(20, 0);
+    EXPECT_NE(d, b); // the events just reported still name b
+    EXPECT_EQ(Step(), Events{});
+
+    // Recycled, and the new area inherits nothing of the old one.
+    AreaId e = BoxAt(40, 0);
+    EXPECT_EQ(e, b);
+    EXPECT_EQ(Step(), Events{});
+    MoveTo(e, 0.5f, 0);
+    EXPECT_EQ(Step(), Pair(a, e, true));
+
+    world.Remove(e);
+    world.Remove(e); // removing twice is harmless
+    EXPECT_EQ(Step(), Pair(a, e, false));
+}
+
+TEST_F(TriggerWorldTest, LeavesComeFirstThenEntersEachInPairOrder) {
+    AreaId a0 = BoxAt(0, 0);
+    AreaId a1 = BoxAt(0, 0);
+    AreaId a2 = BoxAt(10, 0);
+    AreaId a3 = BoxAt(10, 0);
+    Step();
+
+    MoveTo(a1, 10, 0);
+    MoveTo(a3, 0, 0);
+    EXPECT_EQ(Step(),
+              Concat({Pair(a0, a1, false), Pair(a2, a3, false), Pair(a0, a3, true), Pair(a1, a2, true)}));
+}
+
+TEST_F(TriggerWorldTest, ReshapingChangesWhatTouches) {
+    AreaId box = BoxAt(0, 0);
+    AreaId shot = world.AddCircle(0, {}, 0.1f);
+    world.SetPose(shot, {0.8f, 0.8f}, 0, {1, 1});
+    EXPECT_EQ(Step(), Events{});
+
+    // A pooled shot takes its template's box.
+    world.SetBox(shot, {}, {1, 1});
+    EXPECT_EQ(Step(), Pair(box, shot, true));
+    world.SetBox(shot, {1, 1}, {0.2f, 0.2f});
+    EXPECT_EQ(Step(), Pair(box, shot, false));
+    world.SetCircle(shot, {-0.3f, -0.3f}, 0.1f);
+    EXPECT_EQ(Step(), Pair(box, shot, true));
+    world.SetCircle(box, {0, 0}, 0.1f);
+    EXPECT_EQ(Step(), Pair(box, shot, false));
+}
+
+TEST(TriggerLayerTest, AllLayersCollideUntilToldOtherwise) {
+    TriggerWorld world;
+    for (int a = 0; a < 32; ++a) {
+        for (int b = 0; b < 32; ++b)
+            ASSERT_TRUE(world.LayersCollide(a, b)) << a << " " << b;
+    }
+    world.SetLayerCollision(3, 7, false);
+    EXPECT_FALSE(world.LayersCollide(3, 7));
+    EXPECT_FALSE(world.LayersCollide(7, 3));
+    EXPECT_TRUE(world.LayersCollide(3, 3));
+    EXPECT_TRUE(world.LayersCollide(7, 7));
+    EXPECT_TRUE(world.LayersCollide(3, 8));
+    world.SetLayerCollision(7, 3, true);
+    EXPECT_TRUE(world.LayersCollide(3, 7));
+
+    world.SetLayerCollision(-1, 3, false); // ignored
+    world.SetLayerCollision(3, 32, false); // ignored
+    EXPECT_FALSE(world.LayersCollide(-1, 3));
+    EXPECT_FALSE(world.LayersCollide(3, 32));
+    EXPECT_TRUE(world.LayersCollide(3, 31));
+    EXPECT_TRUE(world.LayersCollide(0, 3));
+}
+
+TEST(TriggerLayerTest, TheMatrixDecidesWhichOverlapsCount) {
+    TriggerWorld world;
+    world.SetLayerCollision(1, 2, false);
+    world.SetLayerCollision(4, 4, false);
+    AreaId onOne = Box(1, 1).AddTo(world, 1);
+    AreaId onTwo = Box(1, 1).AddTo(world, 2);
+    AreaId onFour = Box(1, 1).AddTo(world, 4);
+    AreaId alsoOnFour = Box(1, 1).AddTo(world, 4);
+    AreaId offTheMatrix = Box(1, 1).AddTo(world, 40);
+    AreaId negative = Box(1, 1).AddTo(world, -1);
+    EXPECT_EQ(StepEvents(world), Concat({Pair(onOne, onFour, true), Pair(onOne, alsoOnFour, true),
+                                         Pair(onTwo, onFour, true), Pair(onTwo, alsoOnFour, true)}));
+    EXPECT_FALSE(world.Touching(onOne, onTwo));
+    EXPECT_FALSE(world.Touching(onFour, alsoOnFour));
+    EXPECT_FALSE(world.Touching(offTheMatrix, onOne));
+    EXPECT_FALSE(world.Touching(negative, onOne));
+
+    // Changing the matrix or an area's layer takes effect at the next step.
+    world.SetLayerCollision(1, 2, true);
+    world.SetLayerCollision(1, 4, false);
+    EXPECT_EQ(StepEvents(world),
+              Concat({Pair(onOne, onFour, false), Pair(onOne, alsoOnFour, false), Pair(onOne, onTwo, true)}));
+
+    world.SetLayer(onTwo, 4);
+    EXPECT_EQ(StepEvents(world), Concat({Pair(onOne, onTwo, false), Pair(onTwo, onFour, false),
+                                         Pair(onTwo, alsoOnFour, false)}));
+    world.SetLayer(offTheMatrix, 0);
+    EXPECT_EQ(StepEvents(world),
+              Concat({Pair(onOne, offTheMatrix, true), Pair(onTwo, offTheMatrix, true),
+                      Pair(onFour, offTheMatrix, true), Pair(alsoOnFour, offTheMatrix, true)}));
+}
+
+} // namespace
+} // namespace fm
