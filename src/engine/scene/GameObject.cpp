@@ -28,9 +28,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::HierarchyChanged() {
-    std::vector<GameObject*> flipped;
+    std::vector<GameObject*>& flipped = _scene->AcquireScratch();
     RefreshActive(flipped);
     if (!flipped.empty()) _scene->ActivationChanged(flipped);
+    _scene->ReleaseScratch();
 }
 
 void GameObject::RefreshActive(std::vector<GameObject*>& flipped) {

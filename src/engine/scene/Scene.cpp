@@ -126,23 +126,34 @@ void Scene::ComponentAttached(Component& component) {
         _builtObjects.push_back(&component.gameObject());
         return;
     }
-    RunHooksOf({&component.gameObject()});
+    RunHooksOf(component.gameObject());
 }
 
 void Scene::RunHooksOf(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        // Index loop: a hook may add components to its own object.
-        for (size_t i = 0; i < object->_components.size(); ++i) {
-            if (!object->activeInHierarchy()) break;
-            Component& c = *object->_components[i];
-            if (!c._awoken) {
-                c._awoken = true;
-                c.Awake();
-            }
-            if (c._enabled && !c._onEnableCalled && object->activeInHierarchy()) Enable(c);
+    for (GameObject* object : objects) RunHooksOf(*object);
+}
+
+void Scene::RunHooksOf(GameObject& object) {
+    // Index loop: a hook may add components to its own object.
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        if (!object.activeInHierarchy()) break;
+        Component& c = *object._components[i];
+        if (!c._awoken) {
+            c._awoken = true;
+            c.Awake();
         }
+        if (c._enabled && !c._onEnableCalled && object.activeInHierarchy()) Enable(c);
     }
 }
+
+std::vector<GameObject*>& Scene::AcquireScratch() {
+    if (_scratchDepth == _scratch.size()) _scratch.emplace_back();
+    std::vector<GameObject*>& list = _scratch[_scratchDepth++];
+    list.clear();
+    return list;
+}
+
+void Scene::ReleaseScratch() { --_scratchDepth; }
 
 void Scene::Enable(Component& c) {
     c._onEnableCalled = true;
@@ -155,7 +166,7 @@ void Scene::Disable(Component& c) {
     c.OnDisable();
 }
 
-void Scene::ActivationChanged(std::vector<GameObject*>& flipped) {
+void Scene::ActivationChanged(const std::vector<GameObject*>& flipped) {
     for (GameObject* object : flipped) {
         if (object->activeInHierarchy()) {
             // Objects still being built get their hooks when the build ends.
@@ -163,7 +174,7 @@ void Scene::ActivationChanged(std::vector<GameObject*>& flipped) {
                 _builtObjects.push_back(object);
                 continue;
             }
-            RunHooksOf({object});
+            RunHooksOf(*object);
             continue;
         }
         for (size_t i = 0; i < object->_components.size(); ++i) {
@@ -181,13 +192,16 @@ void Scene::ComponentEnabledChanged(Component& c) {
 }
 
 void Scene::RunStarts() {
-    std::vector<Component*> pending;
-    pending.swap(_pendingStart);
-    for (Component* c : pending) {
+    if (_pendingStart.empty()) return;
+    // Starts may enable further components; those wait for the next round.
+    _startingNow.swap(_pendingStart);
+    for (size_t i = 0; i < _startingNow.size(); ++i) {
+        Component* c = _startingNow[i];
         if (c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
         c->Start();
     }
+    _startingNow.clear();
 }
 
 // --- the frame -------------------------------------------------------------------------------------

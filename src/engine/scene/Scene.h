@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,7 +85,10 @@ public:
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
-    void ActivationChanged(std::vector<GameObject*>& flipped);
+    void ActivationChanged(const std::vector<GameObject*>& flipped);
+    // Scratch lists for activation changes, one per nesting level, so toggling objects never allocates.
+    std::vector<GameObject*>& AcquireScratch();
+    void ReleaseScratch();
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
 
@@ -97,6 +101,7 @@ private:
     };
 
     void RunHooksOf(const std::vector<GameObject*>& objects);
+    void RunHooksOf(GameObject& object);
     void Enable(Component& component);
     void Disable(Component& component);
     void RunStarts();
@@ -123,6 +128,10 @@ private:
     std::vector<Collider2D*> _colliders;
     std::unordered_map<const GameObject*, Builder> _templates;
     GameObject* _templatesRoot = nullptr;
+
+    std::deque<std::vector<GameObject*>> _scratch;  // a deque keeps outer levels in place as it grows
+    size_t _scratchDepth = 0;
+    std::vector<Component*> _startingNow;
 
     std::vector<RoutineEntry> _routines;
     RoutineId _nextRoutineId = 1;
