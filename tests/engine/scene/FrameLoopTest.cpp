@@ -50,7 +50,9 @@ TEST_F(FrameLoop, FixedStepsComeFromTheScaledAccumulator) {
         for (float f : c.frames) s.Tick(f);
         EXPECT_EQ(counter.fixedSteps, c.expectedSteps) << "time scale " << c.timeScale;
         EXPECT_EQ(counter.frames, static_cast<int>(c.frames.size())) << "per-frame hooks always run";
-        if (counter.fixedSteps > 0) EXPECT_FLOAT_EQ(counter.fixedDelta, 0.02f);
+        if (counter.fixedSteps > 0) {
+            EXPECT_FLOAT_EQ(counter.fixedDelta, 0.02f) << "inside a fixed step the frame time is the step";
+        }
     }
 }
 

@@ -1,0 +1,117 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DebugLog.h"
+
+#include "app/SceneDump.h"
+#include "app/ScriptCommand.h"
+#include "content/GameScene.h"
+
+namespace fm {
+
+HeadlessRunner::HeadlessRunner(Scene& scene, Clock& clock, std::filesystem::path assetFolder, DebugLog& log,
+                               std::ostream& out)
+    : _scene(scene), _clock(clock), _out(out), _log(log), _screenshot(std::move(assetFolder), log) {}
+
+int HeadlessRunner::Run(std::istream& script, std::string_view scriptName, std::ostream& err) {
+    std::string line;
+    for (int number = 1; !_quit && std::getline(script, line); ++number) {
+        ScriptCommand::Parsed parsed = ScriptCommand::Parse(line);
+        std::string error = parsed.error;
+        if (error.empty() && parsed.command) error = Execute(*parsed.command);
+        if (error.empty()) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        _out.flush();
+        err << scriptName << ':' << number << ": " << error << " (in \"" << line << "\")" << std::endl;
+        return 1;
+    }
+    _out.flush();
+    return 0;
+}
+
+std::string HeadlessRunner::Execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    auto find = [&](const std::string& name) { return _scene.Find(name); };
+    auto noSuchObject = [](const std::string& name) { return "no active object \"" + name + "\""; };
+
+    switch (c.kind) {
+    case Kind::Click: {
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        auto* button = object->GetComponent<Button>();
+        if (!button) return "\"" + c.argument + "\" is not a button";
+        if (!button->interactable || !button->enabled())
+            _log.Log("click " + c.argument + ": not interactable");
+        button->Click();
+        return {};
+    }
+    case Kind::Pointer:
+        _scene.input().QueuePointer({c.pointer, c.position, 0});
+        Frame();
+        return {};
+    case Kind::Stick:
+        // As a keyboard or gamepad would give it: never longer than 1.
+        _scene.input().SetKeyAxis(c.position.sqrMagnitude() > 1.0f ? c.position.normalized() : c.position);
+        return {};
+    case Kind::Release: _scene.input().SetKeyAxis({}); return {};
+    case Kind::Key:
+        _scene.input().PressKey(c.argument);
+        Frame();
+        return {};
+    case Kind::Wait: {
+        const float target = _scene.time().time + c.seconds;
+        while (_scene.time().time + 1e-5f < target) {
+            if (_scene.time().timeScale <= 0.0f) return "game time stands still (time scale 0); use frames N";
+            Frame();
+        }
+        return {};
+    }
+    case Kind::Frames:
+        for (long i = 0; i < c.count; ++i)
+            Frame();
+        return {};
+    case Kind::Clock: _clock.Advance(std::chrono::seconds(c.count)); return {};
+    case Kind::Text: {
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        const Text* text = object->GetComponentInChildren<Text>();
+        if (!text) return "\"" + c.argument + "\" shows no text";
+        _out << c.argument << ": " << text->text << '\n';
+        return {};
+    }
+    case Kind::Dump: {
+        if (c.argument.empty()) {
+            _out << DumpTree(_scene);
+            return {};
+        }
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        _out << DumpTree(*object);
+        return {};
+    }
+    case Kind::State: {
+        std::string state = DescribeGameState(_scene);
+        _out << state << (state.empty() || state.back() != '\n' ? "\n" : "");
+        return {};
+    }
+    case Kind::Screenshot:
+        _out.flush();
+        if (!_screenshot.Save(_scene, c.argument)) return "cannot write the screenshot " + c.argument;
+        return {};
+    case Kind::Quit: _quit = true; return {};
+    }
+    return {};
+}
+
+void HeadlessRunner::Frame() {
+    _scene.Tick(kFrameSeconds);
+}
+
+} // namespace fm

@@ -1,0 +1,75 @@
+#include "app/SceneDump.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+
+namespace fm {
+
+namespace {
+
+std::string Number(float v) {
+    if (std::fabs(v) < 0.005f) return "0";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
+    std::string s = buffer;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        if (ch == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += ch;
+    }
+    return out + '"';
+}
+
+void DumpObject(const GameObject& o, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += o.name;
+    if (!o.activeSelf()) out += " (inactive)";
+    const Vector3 p = o.transform.localPosition;
+    out += " @ " + Number(p.x) + "," + Number(p.y);
+    if (p.z != 0.0f) out += "," + Number(p.z);
+    if (o.layer != 0) out += " layer=" + std::string(o.scene().layers().LayerToName(o.layer));
+    if (o.tag != "Untagged") out += " tag=" + o.tag;
+    if (const auto* r = o.GetComponent<SpriteRenderer>()) out += " sprite=" + r->sprite;
+    if (const auto* image = o.GetComponent<Image>()) {
+        out += image->sprite.empty() ? " image" : " image=" + image->sprite;
+        if (image->fillMethod == Image::FillMethod::Horizontal) out += " fill=" + Number(image->fillAmount);
+    }
+    if (const auto* text = o.GetComponent<Text>()) out += " text=" + Quoted(text->text);
+    if (const auto* button = o.GetComponent<Button>())
+        out += button->interactable ? " button" : " button(off)";
+    out += '\n';
+    for (const Transform* child : o.transform.children())
+        DumpObject(child->gameObject(), depth + 1, out);
+}
+
+} // namespace
+
+std::string DumpTree(const Scene& scene) {
+    std::string out;
+    for (const GameObject* root : scene.roots())
+        DumpObject(*root, 0, out);
+    return out;
+}
+
+std::string DumpTree(const GameObject& root) {
+    std::string out;
+    DumpObject(root, 0, out);
+    return out;
+}
+
+} // namespace fm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Math.h"
+
+namespace fm {
+
+// One line of an automation script, parsed.
+struct ScriptCommand {
+    enum class Kind {
+        Click,
+        Pointer,
+        Stick,
+        Release,
+        Key,
+        Wait,
+        Frames,
+        Clock,
+        Text,
+        Dump,
+        State,
+        Screenshot,
+        Quit
+    };
+
+    Kind kind = Kind::Quit;
+    std::string argument; // the object, key or file; for names and paths the rest of the line
+    PointerEvent::Type pointer = PointerEvent::Type::Down;
+    Vector2 position;     // pointer (canvas units) and stick
+    float seconds = 0.0f; // wait
+    long count = 0;       // frames; clock (seconds)
+
+    struct Parsed;
+    // A blank line or a comment gives neither a command nor an error.
+    static Parsed Parse(std::string_view line);
+};
+
+struct ScriptCommand::Parsed {
+    std::optional<ScriptCommand> command;
+    std::string error; // empty when the line is good
+};
+
+} // namespace fm

@@ -1,0 +1,107 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DebugLog.h"
+#include "engine/system/Random.h"
+#include "engine/system/SqlitePreferenceStore.h"
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/WindowedGame.h"
+#include "content/GameScene.h"
+#include "platform/headless/LoggingUrlOpener.h"
+#include "platform/headless/NullAudioBackend.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+using namespace fm;
+
+// Every log line goes to standard output, warnings marked.
+DebugLog StandardOutputLog() {
+    DebugLog log;
+    log.SetSink([](std::string_view line, bool warning) {
+        std::cout << (warning ? "warning: " : "") << line << std::endl;
+    });
+    return log;
+}
+
+std::filesystem::path DataDir(const CommandLine& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    return CommandLine::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// The parts of the outside world both modes share; the log comes first, so the store can report to it.
+struct World {
+    World(const CommandLine& options, uint32_t defaultSeed)
+        : random(options.seed.value_or(defaultSeed)), prefs(DataDir(options) / "prefs.sqlite", log) {
+        if (options.clock) clock.SetFixed(*options.clock);
+    }
+
+    DebugLog log = StandardOutputLog();
+    Random random;
+    Clock clock;
+    SqlitePreferenceStore prefs;
+};
+
+int RunHeadless(const CommandLine& options) {
+    std::ifstream file;
+    bool fromStdin = options.script == "-";
+    if (!fromStdin) {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "fablemoor: cannot read the script \"" << options.script << "\"\n";
+            return 2;
+        }
+    }
+    World world(options, 1);
+    NullAudioBackend audio;
+    LoggingUrlOpener urls(world.log);
+    Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
+    scene.SetContent(BuildGameScene);
+    scene.LoadScene();
+    HeadlessRunner runner(scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, std::cout);
+    return runner.Run(fromStdin ? std::cin : file, fromStdin ? "stdin" : options.script, std::cerr);
+}
+
+int RunWindowed(const CommandLine& options) {
+    World world(options, std::random_device{}());
+    SdlWindow window(world.log);
+    if (!window.ok()) {
+        std::cerr << "fablemoor: cannot open the game window (see the log above)\n";
+        return 1;
+    }
+    SdlAudioBackend sound(world.log);
+    NullAudioBackend silence;
+    SdlUrlOpener urls(world.log);
+    AudioBackend& audio = sound.open() ? static_cast<AudioBackend&>(sound) : silence;
+    Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
+    scene.SetContent(BuildGameScene);
+    scene.LoadScene();
+    WindowedGame game(scene, window, sound, FABLEMOOR_ASSET_DIR, world.log);
+    return game.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    CommandLine::Parsed parsed = CommandLine::Parse(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "fablemoor: " << parsed.error << "\nTry 'fablemoor --help'.\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    return parsed.options.headless ? RunHeadless(parsed.options) : RunWindowed(parsed.options);
+}

@@ -1,0 +1,306 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/system/DebugLog.h"
+
+namespace fm {
+
+namespace {
+
+constexpr size_t kPictureBudget = 128u << 20;
+constexpr size_t kTextBudget = 32u << 20;
+constexpr float kLargestPicture = 4096.0f;
+// A pressed button darkens; a non-interactable one turns grey.
+constexpr float kPressedShade = 0.75f;
+constexpr float kDisabledGrey = 0.85f;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+Color Tinted(Color c, WidgetState state) {
+    switch (state) {
+    case WidgetState::Normal: return c;
+    case WidgetState::Pressed: return {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+    case WidgetState::Disabled: {
+        float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * kDisabledGrey;
+        return {grey, grey, grey, c.a};
+    }
+    }
+    return c;
+}
+
+// Rounds a pixel size up to the next of 8 steps per doubling, so small animated changes of scale reuse the
+// same rasterised picture.
+float QuantisedSize(float pixels) {
+    float steps = std::ceil(8.0f * std::log2(std::max(pixels, 1.0f)) - 1e-4f);
+    return std::exp2(steps / 8.0f);
+}
+
+// Outline of a rounded rectangle, clockwise on screen, `segments` + 1 points per corner.
+void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPoint>& out) {
+    out.clear();
+    const SDL_FPoint centres[4] = {{r.x + radius, r.y + radius},
+                                   {r.x + r.w - radius, r.y + radius},
+                                   {r.x + r.w - radius, r.y + r.h - radius},
+                                   {r.x + radius, r.y + r.h - radius}};
+    constexpr float kQuarter = 1.5707963f;
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = kQuarter * static_cast<float>(corner + 2); // top-left arc starts pointing left
+        for (int i = 0; i <= segments; ++i) {
+            float a = start + kQuarter * static_cast<float>(i) / static_cast<float>(segments);
+            out.push_back(
+                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    }
+}
+
+} // namespace
+
+SDL_FPoint SdlRenderer::Frame::Map(float x, float y) const {
+    if (mirrored) x = -x;
+    double r = angle * 0.017453292519943295;
+    auto cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+    return {origin.x + x * cs - y * sn, origin.y + x * sn + y * cs};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log)
+    : _renderer(renderer), _log(log), _pictures(std::move(assetFolder), log), _fonts(log),
+      _pictureTextures(kPictureBudget), _textTextures(kTextBudget) {}
+
+void SdlRenderer::ClearCaches() {
+    _pictureTextures.Clear();
+    _textTextures.Clear();
+}
+
+void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+
+    SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+    SDL_RenderSetClipRect(_renderer, &view);
+    const CameraView& camera = queue.camera();
+    SDL_Color bg = ToSdl(camera.present ? camera.background : Color::Black());
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(_renderer, &view);
+
+    if (camera.present) {
+        PixelMap world = box.WorldMap(camera);
+        for (const SpriteDraw& d : queue.sprites())
+            DrawSprite(d, world, box);
+        for (const WidgetDraw& d : queue.worldWidgets())
+            DrawWidget(d, world);
+    }
+    PixelMap canvas = box.CanvasMap();
+    for (const WidgetDraw& d : queue.screenWidgets())
+        DrawWidget(d, canvas);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box) {
+    if (d.color.a <= 0.0f) return;
+    // The visual matrix as rotation, a horizontal mirror (negative determinant) and the two scales.
+    const Affine2& m = d.matrix;
+    float theta = std::atan2(-m.c, m.d);
+    float scaleY = std::hypot(m.c, m.d);
+    float scaleX = m.a * std::cos(theta) + m.b * std::sin(theta);
+    float boxW = d.size.x * std::fabs(scaleX) * map.scale;
+    float boxH = d.size.y * scaleY * map.scale;
+    if (boxW < 0.5f || boxH < 0.5f) return;
+
+    Vector2 origin = map.Apply(m.Apply({0, 0}));
+    float reach = boxW + boxH; // the picture lies within this distance of its pivot
+    if (origin.x + reach < box.x() || origin.x - reach > box.x() + box.width() ||
+        origin.y + reach < box.y() || origin.y - reach > box.y() + box.height()) {
+        return;
+    }
+    PictureLook look = d.material == Material::Flash ? PictureLook::Flash : PictureLook::Normal;
+    Picture pic = FittedPicture(d.sprite, boxW, boxH, look);
+    if (!pic.texture) return;
+
+    SDL_Color c = ToSdl(d.material == Material::Flash ? Color{1, 1, 1, d.color.a} : d.color);
+    SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(pic.texture, c.a);
+    Frame frame{{origin.x, origin.y}, -theta * math::Rad2Deg, scaleX < 0.0f};
+    Copy(pic.texture, nullptr, frame,
+         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height});
+}
+
+void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
+    Vector2 p0 = map.Apply(d.corners[0]), p1 = map.Apply(d.corners[1]);
+    Vector2 p2 = map.Apply(d.corners[2]), p3 = map.Apply(d.corners[3]);
+    Vector2 across = p1 - p0, up = p3 - p0;
+    float width = across.magnitude(), height = up.magnitude();
+    double angle = std::atan2(up.x, -up.y) * math::Rad2Deg;
+    bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
+    Frame frame{{(p0.x + p2.x) * 0.5f, (p0.y + p2.y) * 0.5f}, height > 0.0f ? angle : 0.0, mirrored};
+    if (d.kind == WidgetDraw::Kind::Image)
+        DrawImage(d, frame, width, height, map.scale);
+    else
+        DrawText(d, frame, width, map.scale);
+}
+
+void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width, float height, float scale) {
+    Color color = Tinted(d.color, d.state);
+    if (width < 0.5f || height < 0.5f || d.fill <= 0.0f) return;
+    if (d.sprite.empty()) {
+        DrawRoundedRect(frame, {-width * 0.5f, -height * 0.5f, width * d.fill, height},
+                        d.cornerRadius * scale, d.borderWidth * scale, ToSdl(color),
+                        ToSdl(Tinted(d.borderColor, d.state)));
+        return;
+    }
+    if (color.a <= 0.0f) return;
+    PictureLook look = d.state == WidgetState::Disabled ? PictureLook::Grey : PictureLook::Normal;
+    Picture pic = FittedPicture(d.sprite, width, height, look);
+    if (!pic.texture) return;
+    float w = d.preserveAspect ? pic.width : width;
+    float h = d.preserveAspect ? pic.height : height;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(pic.texture, nullptr, nullptr, &texW, &texH);
+    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(texW * d.fill))), texH};
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(pic.texture, c.a);
+    Copy(pic.texture, &source, frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h});
+}
+
+void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
+    Color color = Tinted(d.color, d.state);
+    int pixelSize = static_cast<int>(std::lround(d.fontSize * scale));
+    if (d.text.empty() || color.a <= 0.0f || pixelSize < 2) return;
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.bold = d.bold;
+    style.color = ToSdl({color.r, color.g, color.b, 1});
+    if (d.outlineWidth > 0.0f && d.outlineColor.a > 0.0f) {
+        style.outlinePixels = std::max(1, static_cast<int>(std::lround(d.outlineWidth * scale)));
+        Color o = Tinted(d.outlineColor, d.state);
+        style.outlineColor = ToSdl({o.r, o.g, o.b, 1});
+    }
+    style.wrapWidth = width >= 1.0f ? static_cast<int>(width) + 1 : 0;
+    style.align = d.align;
+
+    std::string key(d.text);
+    auto hex = [](SDL_Color c) { return (c.r << 16) | (c.g << 8) | c.b; };
+    key += '|' + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
+           std::to_string(hex(style.color)) + '|' + std::to_string(style.outlinePixels) + ':' +
+           std::to_string(hex(style.outlineColor)) + '|' + std::to_string(style.wrapWidth) + '|' +
+           std::to_string(static_cast<int>(style.align));
+    TextureCache::Entry entry = _textTextures.Find(key);
+    if (!entry.texture) entry = Upload(_textTextures, key, _fonts.Render(d.text, style));
+    if (!entry.texture) return;
+
+    auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    float left = d.align == Text::Align::Left    ? -width * 0.5f
+                 : d.align == Text::Align::Right ? width * 0.5f - w
+                                                 : -w * 0.5f;
+    // The outline widens the picture on every side; keep the letters themselves where they belong.
+    if (d.align == Text::Align::Left) left -= static_cast<float>(style.outlinePixels);
+    if (d.align == Text::Align::Right) left += static_cast<float>(style.outlinePixels);
+    SDL_SetTextureAlphaMod(entry.texture, Channel(color.a));
+    Copy(entry.texture, nullptr, frame, {left, -h * 0.5f, w, h});
+}
+
+void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border,
+                                  SDL_Color fill, SDL_Color borderColor) {
+    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    border = std::clamp(border, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (borderColor.a == 0) border = 0.0f;
+    int segments = std::clamp(static_cast<int>(std::ceil(radius / 3.0f)), 1, 16);
+    _vertices.clear();
+    _indices.clear();
+
+    auto addOutline = [&](SDL_FRect r, float rad, SDL_Color c) {
+        RoundedOutline(r, rad, segments, _outline);
+        int first = static_cast<int>(_vertices.size());
+        for (SDL_FPoint p : _outline)
+            _vertices.push_back({frame.Map(p.x, p.y), c, {0, 0}});
+        return first;
+    };
+    auto addRing = [&](int outer, int inner) {
+        int n = 4 * (segments + 1);
+        for (int i = 0; i < n; ++i) {
+            int j = (i + 1) % n;
+            _indices.insert(_indices.end(),
+                            {outer + i, outer + j, inner + j, outer + i, inner + j, inner + i});
+        }
+    };
+
+    // One pixel of fading edge outside the shape smooths its curves and slants.
+    SDL_Color edge = border > 0.0f ? borderColor : fill;
+    if (edge.a == 0) return;
+    int shape = addOutline(rect, radius, edge);
+    int halo =
+        addOutline({rect.x - 1, rect.y - 1, rect.w + 2, rect.h + 2}, radius + 1, {edge.r, edge.g, edge.b, 0});
+    addRing(halo, shape);
+    SDL_FRect inner = rect;
+    float innerRadius = radius;
+    if (border > 0.0f) {
+        inner = {rect.x + border, rect.y + border, rect.w - 2 * border, rect.h - 2 * border};
+        innerRadius = std::max(radius - border, 0.0f);
+        addRing(shape, addOutline(inner, innerRadius, borderColor));
+    }
+    if (fill.a > 0) {
+        int inside = border > 0.0f ? addOutline(inner, innerRadius, fill) : shape;
+        int centre = static_cast<int>(_vertices.size());
+        _vertices.push_back({frame.Map(inner.x + inner.w * 0.5f, inner.y + inner.h * 0.5f), fill, {0, 0}});
+        int n = 4 * (segments + 1);
+        for (int i = 0; i < n; ++i)
+            _indices.insert(_indices.end(), {centre, inside + i, inside + (i + 1) % n});
+    }
+    if (_indices.empty()) return;
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const Frame& frame, SDL_FRect rect) {
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
+    if (std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3) {
+        // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam.
+        float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
+    SDL_FPoint centre{frame.origin.x - dst.x, frame.origin.y - dst.y};
+    SDL_RenderCopyExF(_renderer, texture, source, &dst, frame.angle, &centre,
+                      frame.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float width, float height,
+                                                PictureLook look) {
+    float largest = std::max(width, height);
+    float factor = std::min(QuantisedSize(largest), kLargestPicture) / largest;
+    int w = std::max(1, static_cast<int>(std::lround(width * factor)));
+    int h = std::max(1, static_cast<int>(std::lround(height * factor)));
+    std::string key(name);
+    key += '|' + std::to_string(static_cast<int>(look)) + '|' + std::to_string(w) + 'x' + std::to_string(h);
+    TextureCache::Entry entry = _pictureTextures.Find(key);
+    if (!entry.texture) entry = Upload(_pictureTextures, key, _pictures.Rasterise(name, w, h, look));
+    if (!entry.texture) return {};
+    return {entry.texture, static_cast<float>(entry.width) / factor,
+            static_cast<float>(entry.height) / factor};
+}
+
+TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {
+    if (!surface) return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) {
+        if (!_uploadWarned)
+            _log.LogWarning(std::string("renderer: cannot make a texture: ") + SDL_GetError());
+        _uploadWarned = true;
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return cache.Insert(key, std::move(texture));
+}
+
+} // namespace fm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/RenderQueue.h"
+
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PictureLibrary.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace fm {
+
+class DebugLog;
+
+// Draws a render queue with an SDL renderer: the camera's background in the letterbox (black bars
+// around it), the world sprites, the world-space canvases, then the screen-space canvases. Pictures
+// are rasterised at the pixel size they are drawn at (in steps of about 9 %, so animated scales reuse
+// them) and kept, like rendered texts, in caches of bounded size.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log);
+
+    // Draws the frame into the renderer's target; the caller presents it.
+    void Draw(const RenderQueue& queue, const Letterbox& box);
+    // Drops every cached texture, e.g. after the window changed size.
+    void ClearCaches();
+
+private:
+    // A drawing frame on screen: pixels, y down, rotated clockwise by `angle` degrees about `origin` and
+    // mirrored horizontally about it.
+    struct Frame {
+        SDL_FPoint origin;
+        double angle;
+        bool mirrored;
+        SDL_FPoint Map(float x, float y) const;
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        float width = 0; // the fitted picture's size on screen
+        float height = 0;
+    };
+
+    void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
+    void DrawWidget(const WidgetDraw& d, const PixelMap& map);
+    void DrawImage(const WidgetDraw& d, const Frame& frame, float width, float height, float scale);
+    void DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale);
+    void DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
+                         SDL_Color borderColor);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const Frame& frame, SDL_FRect rect);
+    Picture FittedPicture(std::string_view name, float width, float height, PictureLook look);
+    TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
+
+    SDL_Renderer* _renderer;
+    DebugLog& _log;
+    PictureLibrary _pictures;
+    FontLibrary _fonts;
+    TextureCache _pictureTextures;
+    TextureCache _textTextures;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<SDL_FPoint> _outline;
+    bool _uploadWarned = false;
+};
+
+} // namespace fm

@@ -1,0 +1,87 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <string>
+
+#include "engine/system/DebugLog.h"
+
+namespace fm {
+
+SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        _log.LogWarning(std::string("window: cannot start SDL video: ") + SDL_GetError());
+        return;
+    }
+    _videoStarted = true;
+    _window.reset(SDL_CreateWindow("Fablemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) {
+        _log.LogWarning(std::string("window: cannot open: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(_window.get(), 180, 320);
+    _renderer.reset(
+        SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!_renderer) {
+        _log.LogWarning(std::string("window: no accelerated renderer, drawing in software: ") +
+                        SDL_GetError());
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!_renderer) {
+        _log.LogWarning(std::string("window: cannot draw: ") + SDL_GetError());
+        return;
+    }
+    Measure();
+}
+
+SdlWindow::~SdlWindow() {
+    _renderer.reset();
+    _window.reset();
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    int display = _window ? SDL_GetWindowDisplayIndex(_window.get()) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+bool SdlWindow::Handle(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+        ToggleFullscreen();
+        return false;
+    }
+    if (e.type != SDL_WINDOWEVENT || !_window || e.window.windowID != SDL_GetWindowID(_window.get()))
+        return false;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: _focused = true; return false;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: _focused = false; return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int w = _pixels.windowWidth(), h = _pixels.windowHeight();
+        Measure();
+        return w != _pixels.windowWidth() || h != _pixels.windowHeight();
+    }
+    default: return false;
+    }
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!_window) return;
+    bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        _log.LogWarning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+    }
+}
+
+void SdlWindow::Measure() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &w, &h);
+    _pixels = Letterbox(w, h);
+    SDL_GetWindowSize(_window.get(), &w, &h);
+    _points = Letterbox(w, h);
+}
+
+} // namespace fm

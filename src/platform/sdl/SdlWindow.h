@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace fm {
+
+class DebugLog;
+
+// The game's window: portrait, resizable, the 9:16 canvas letterboxed inside it; F11 toggles fullscreen.
+// It keeps track of its size and of whether it has the focus (the game pauses without it).
+class SdlWindow {
+public:
+    explicit SdlWindow(DebugLog& log, int width = 540, int height = 960);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return _renderer != nullptr; }
+    SDL_Renderer* renderer() const { return _renderer.get(); }
+    // The canvas in drawing pixels, and in window points (where pointer positions are given).
+    const Letterbox& pixels() const { return _pixels; }
+    const Letterbox& points() const { return _points; }
+    bool focused() const { return _focused; }
+    // The refresh rate of the window's display; 60 when the display does not say.
+    int refreshRate() const;
+
+    // Follows size, focus and F11. True when the drawing size changed.
+    bool Handle(const SDL_Event& e);
+    void ToggleFullscreen();
+
+private:
+    void Measure();
+
+    DebugLog& _log;
+    bool _videoStarted = false;
+    WindowPtr _window;
+    RendererPtr _renderer;
+    Letterbox _pixels;
+    Letterbox _points;
+    bool _focused = true;
+};
+
+} // namespace fm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace fm {
+
+// Textures by key, kept within a memory budget: inserting beyond it drops the least recently used ones.
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit TextureCache(size_t budgetBytes) : _budget(budgetBytes) {}
+
+    // Marks the entry as used; nullptr texture when absent.
+    Entry Find(const std::string& key);
+    // Takes the texture; the new entry itself is never dropped, even when alone it exceeds the budget.
+    Entry Insert(const std::string& key, TexturePtr texture);
+    void Clear();
+
+    size_t bytes() const { return _bytes; }
+    size_t size() const { return _lru.size(); }
+
+private:
+    struct Item {
+        std::string key;
+        TexturePtr texture;
+        Entry entry;
+        size_t bytes;
+    };
+
+    void Erase(std::list<Item>::iterator it);
+
+    size_t _budget;
+    size_t _bytes = 0;
+    std::list<Item> _lru; // most recently used first
+    std::unordered_map<std::string, std::list<Item>::iterator> _index;
+};
+
+} // namespace fm

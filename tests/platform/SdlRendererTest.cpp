@@ -1,0 +1,194 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderQueue.h"
+
+#include "SdlTestTarget.h"
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+constexpr Color kBackground{1, 0, 1, 1}; // magenta: no picture of the game uses it
+
+// A 540 × 960 target, 60 px per world unit, the world's origin at pixel (270, 480).
+class SdlRendererTest : public ::testing::Test {
+protected:
+    SdlRendererTest() {
+        GameObject& cam = scene.CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Camera>().backgroundColor = kBackground;
+        canvas = &scene.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    // A fully opaque square picture, two units wide.
+    SpriteRenderer& Tile(Vector2 pivot) {
+        GameObject& o = scene.CreateObject("tile");
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = "GroundTile";
+        r.size = {2, 2};
+        r.pivot = pivot;
+        return r;
+    }
+
+    Image& Rect(Vector2 size, Color color) {
+        GameObject& o = scene.CreateObject("rect", &canvas->transform);
+        o.AddComponent<RectTransform>().size = size;
+        Image& image = o.AddComponent<Image>();
+        image.color = color;
+        return image;
+    }
+
+    void Draw(const Letterbox& box = Letterbox(540, 960)) {
+        queue.Collect(scene);
+        renderer.Draw(queue, box);
+        SDL_RenderFlush(target.renderer.get());
+    }
+
+    bool Background(int x, int y) const {
+        SDL_Color c = target.Pixel(x, y);
+        return c.r == 255 && c.g == 0 && c.b == 255;
+    }
+
+    static bool Near(SDL_Color c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2;
+    }
+
+    test::TestServices world;
+    Scene scene{world.services()};
+    GameObject* canvas = nullptr;
+    RenderQueue queue;
+    test::SdlTestTarget target{640, 960};
+    SdlRenderer renderer{target.renderer.get(), FABLEMOOR_ASSET_DIR, world.log};
+};
+
+TEST_F(SdlRendererTest, TheCanvasIsLetterboxedWithBlackBars) {
+    Draw(Letterbox(640, 960));
+    SDL_Color bar = target.Pixel(20, 480);
+    EXPECT_TRUE(bar.r == 0 && bar.g == 0 && bar.b == 0);
+    EXPECT_TRUE(Background(60, 480));
+    EXPECT_TRUE(Background(580, 10));
+    bar = target.Pixel(620, 900);
+    EXPECT_TRUE(bar.r == 0 && bar.g == 0 && bar.b == 0);
+}
+
+TEST_F(SdlRendererTest, PivotMirrorAndRotationPlaceThePicture) {
+    // The left edge's middle on the origin: the tile lies right of it.
+    SpriteRenderer& tile = Tile({0.0f, 0.5f});
+    Draw();
+    EXPECT_FALSE(Background(330, 480));
+    EXPECT_TRUE(Background(210, 480));
+
+    tile.transform().localScale.x = -1; // mirrored about the origin: it lies left of it
+    Draw();
+    EXPECT_TRUE(Background(330, 480));
+    EXPECT_FALSE(Background(210, 480));
+
+    tile.transform().localScale.x = 1;
+    tile.pivot = {0.5f, 0.0f}; // standing on the origin, then turned a quarter to the left: it lies left
+    tile.transform().localRotation = 90;
+    Draw();
+    EXPECT_FALSE(Background(180, 480));
+    EXPECT_TRUE(Background(270, 400)) << "no longer standing up";
+    EXPECT_TRUE(Background(360, 480));
+}
+
+TEST_F(SdlRendererTest, FlashDrawsAWhiteSilhouetteAndColourTints) {
+    SpriteRenderer& tile = Tile({0.5f, 0.5f});
+    tile.material = Material::Flash;
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 255, 255, 255));
+
+    tile.material = Material::Default;
+    tile.color = {1, 0, 0, 1};
+    Draw();
+    SDL_Color tinted = target.Pixel(270, 480);
+    EXPECT_GT(tinted.r, 40);
+    EXPECT_EQ(tinted.g, 0);
+    EXPECT_EQ(tinted.b, 0);
+
+    tile.color = {1, 1, 1, 0};
+    Draw();
+    EXPECT_TRUE(Background(270, 480)) << "fully transparent";
+}
+
+TEST_F(SdlRendererTest, HorizontalFillShowsTheLeftPart) {
+    Image& bar = Rect({200, 100}, Color::White()); // canvas centre: pixels 170..370
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.fillAmount = 0.25f;
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(180, 480), 255, 255, 255));
+    EXPECT_TRUE(Near(target.Pixel(215, 480), 255, 255, 255));
+    EXPECT_TRUE(Background(225, 480));
+    EXPECT_TRUE(Background(360, 480));
+
+    bar.fillAmount = 0;
+    Draw();
+    EXPECT_TRUE(Background(180, 480));
+}
+
+TEST_F(SdlRendererTest, RoundedRectanglesHaveCornersAndBorders) {
+    Image& panel = Rect({200, 100}, Color::Hex(0x3060c0)); // pixels 170..370 × 430..530
+    panel.cornerRadius = 30;
+    panel.borderColor = Color::Hex(0xffcc00);
+    panel.borderWidth = 6;
+    Draw();
+    EXPECT_TRUE(Background(172, 432)) << "the corner is cut";
+    EXPECT_TRUE(Near(target.Pixel(270, 433), 0xff, 0xcc, 0x00)) << "the border along the top";
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0)) << "the fill inside";
+}
+
+TEST_F(SdlRendererTest, ButtonsDarkenWhenPressedAndGreyWhenDisabled) {
+    Image& face = Rect({200, 100}, Color::Hex(0xff4040));
+    Button& button = face.gameObject().AddComponent<Button>();
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0xff, 0x40, 0x40));
+
+    scene.input().QueuePointer({PointerEvent::Type::Down, {0, 0}, 0});
+    scene.Tick(0.016f);
+    Draw();
+    SDL_Color pressed = target.Pixel(270, 480);
+    EXPECT_LT(pressed.r, 0xf0);
+    EXPECT_GT(pressed.r, pressed.g) << "darker, still red";
+
+    button.interactable = false;
+    Draw();
+    SDL_Color grey = target.Pixel(270, 480);
+    EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b);
+}
+
+TEST_F(SdlRendererTest, TextsAreDrawnInTheirColour) {
+    for (const char* words : {"FABLEMOOR", "탑을 지켜라"}) {
+        GameObject& o = scene.CreateObject("label", &canvas->transform);
+        o.AddComponent<RectTransform>().size = {400, 80};
+        Text& text = o.AddComponent<Text>();
+        text.text = words;
+        text.fontSize = 60;
+        text.color = Color::Hex(0x00ff00);
+        Draw();
+        int green = 0;
+        for (int y = 440; y < 520; ++y) {
+            for (int x = 70; x < 470; ++x)
+                green += Near(target.Pixel(x, y), 0, 255, 0) ? 1 : 0;
+        }
+        EXPECT_GT(green, 400) << words;
+        o.SetActive(false);
+    }
+}
+
+TEST_F(SdlRendererTest, AMissingPictureWarnsOnceAndDrawsNothing) {
+    Tile({0.5f, 0.5f}).sprite = "NoSuchPicture";
+    Draw();
+    Draw();
+    EXPECT_TRUE(Background(270, 480));
+    int warnings = 0;
+    for (const auto& line : world.log.captured())
+        warnings += line.find("NoSuchPicture") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+} // namespace
+} // namespace fm
