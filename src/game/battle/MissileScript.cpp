@@ -1,0 +1,74 @@
+#include "game/battle/MissileScript.h"
+
+#include "engine/scene/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include "game/battle/EnemyStatus.h"
+#include "game/flow/Managers.h"
+
+namespace fm {
+
+namespace {
+
+fm::Managers* FindManagers(Scene& scene) {
+    GameObject* object = scene.Find("Managers");
+    return object ? object->GetComponent<fm::Managers>() : nullptr;
+}
+
+} // namespace
+
+void MissileScript::Awake() {
+    LayerTable& layers = scene().layers();
+    _monsterLayer = layers.NameToLayer("Monster");
+    _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
+    _chestLayer = layers.NameToLayer("Chest");
+    Managers = FindManagers(scene());
+}
+
+void MissileScript::OnEnable() {
+    if (!Managers) Managers = FindManagers(scene());
+    lifeCnt = 0.0f;
+}
+
+void MissileScript::OnDisable() {
+    lifeCnt = 0.0f;
+}
+
+void MissileScript::InitBullet(SoldierType sdType, int dam, bool critical) {
+    sT = sdType;
+    attackSw = false;
+    _d = dam;
+    lifeCnt = 0.0f;
+    _critical = critical;
+}
+
+void MissileScript::Update() {
+    float step = scene().time().deltaTime;
+    transform().SetPosition(transform().position() - transform().up() * (speed * step));
+    lifeCnt += step;
+    if (lifeCnt > life) gameObject().SetActive(false);
+}
+
+void MissileScript::OnTriggerEnter2D(Collider2D& other) {
+    if (attackSw) return;
+    // 1. Only monsters, field bosses and the chest count.
+    int layer = other.gameObject().layer;
+    if (layer != _monsterLayer && layer != _fieldBossBodyLayer && layer != _chestLayer) return;
+    // 2. A witch's shot passes through; every other shot hits once.
+    if (sT != SoldierType::Witch1) attackSw = true;
+    // 3. A bomber's shot explodes instead of hitting.
+    if (sT == SoldierType::Bomb1) {
+        if (Managers) Managers->SummonExplosion(transform().position(), _d);
+        gameObject().SetActive(false);
+        return;
+    }
+    // 4. The hit. Field bosses and the chest take theirs here once they are in the game.
+    if (layer == _monsterLayer) {
+        if (auto* monster = other.gameObject().GetComponent<EnemyStatus>())
+            monster->ApplyDam(sT, _d, _critical);
+    }
+    if (sT != SoldierType::Witch1) gameObject().SetActive(false);
+}
+
+} // namespace fm

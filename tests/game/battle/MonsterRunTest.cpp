@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include "game/battle/EnemyManager.h"
+#include "game/battle/EnemyStatus.h"
+#include "game/battle/TowerManager.h"
+#include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+
+#include "content/GameScene.h"
+
+#include "support/TestServices.h"
+
+namespace fm::test {
+namespace {
+
+// The whole game scene with a run started at stage 1 and no soldiers: the monster side as the
+// controller, the tower and the interface see it.
+class MonsterRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildGameScene(scene);
+        scene.Tick(0.0f);
+        managers = scene.Find("Managers")->GetComponent<Managers>();
+        enemies = scene.Find("EnemyManager")->GetComponent<EnemyManager>();
+        data = scene.Find("DataManager")->GetComponent<DataManager>();
+        towerMng = scene.FindObjectOfType<TowerManager>();
+        managers->StageStart();
+        ASSERT_EQ(managers->currentStage, 1);
+    }
+
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i)
+            scene.Tick(scene.time().fixedDeltaTime);
+    }
+
+    int silver() const { return data->gameData->resource.startGold; }
+    int kills(SoldierType type) const {
+        auto it = data->dicMvpSoldier.find(type);
+        return it == data->dicMvpSoldier.end() ? 0 : it->second;
+    }
+    GameObject& FirstMonster() const { return *enemies->actorMonster.front().monster; }
+    static EnemyStatus& status(GameObject& monster) { return *monster.GetComponent<EnemyStatus>(); }
+
+    TestServices services;
+    Scene scene{services.services()};
+    Managers* managers = nullptr;
+    EnemyManager* enemies = nullptr;
+    DataManager* data = nullptr;
+    TowerManager* towerMng = nullptr;
+};
+
+TEST_F(MonsterRun, TheKillingHitReportsTheDeathOnce) {
+    Step();
+    ASSERT_EQ(enemies->actorMonster.size(), 1u);
+    enemies->currentStageMonster.push_back(0); // one more to come: this kill does not end the stage
+    GameObject& bat = FirstMonster();
+    int before = silver();
+    // Two shots land in the same step.
+    status(bat).ApplyDam(SoldierType::Gunner1, 50, false);
+    status(bat).ApplyDam(SoldierType::Gunner1, 50, true);
+    EXPECT_FALSE(bat.activeSelf());
+    EXPECT_TRUE(enemies->actorMonster.empty());
+    EXPECT_EQ(silver(), before + 1) << "an ordinary kill at stage 1 pays 1 silver, once";
+    EXPECT_EQ(kills(SoldierType::Gunner1), 1);
+    EXPECT_EQ(managers->currentStage, 1);
+}
+
+TEST_F(MonsterRun, KillingTheLastMonsterOfAFullySpawnedWaveStartsTheNextStageAtOnce) {
+    Step();
+    status(FirstMonster()).ApplyDam(SoldierType::Sniper1, 50, false);
+    EXPECT_EQ(managers->currentStage, 2);
+    EXPECT_EQ(enemies->currentStageMonster, (std::vector<int>{0, 0}));
+    Step(2);
+    EXPECT_EQ(enemies->actorMonster.size(), 2u);
+}
+
+TEST_F(MonsterRun, ExplosionKillsAreCreditedToTheBomberClass) {
+    Step();
+    GameObject& bat = FirstMonster();
+    enemies->SummonExplosion(bat.transform.position(), 500);
+    Step();
+    EXPECT_FALSE(bat.activeSelf());
+    EXPECT_EQ(kills(SoldierType::Bomb1), 1);
+}
+
+TEST_F(MonsterRun, ASurvivorDoesNotHoldTheNextStageBackPast20Seconds) {
+    Step();
+    GameObject& bat = FirstMonster();
+    status(bat).mvSpd = 0; // it stays out on the field
+    Step(990);
+    EXPECT_EQ(managers->currentStage, 1);
+    Step(20);
+    EXPECT_EQ(managers->currentStage, 2);
+    EXPECT_TRUE(bat.activeSelf()) << "the survivor stays on the field";
+    Step(2);
+    EXPECT_EQ(enemies->actorMonster.size(), 3u) << "and the next wave joins it";
+}
+
+TEST_F(MonsterRun, AMonsterAtTheTowerStrikesIt) {
+    Step();
+    GameObject& bat = FirstMonster();
+    int before = towerMng->hp + towerMng->shield;
+    bat.transform.SetPosition(enemies->Tower->transform.position());
+    Step(2);
+    EXPECT_TRUE(status(bat).towerSw);
+    EXPECT_EQ(towerMng->hp + towerMng->shield, before - status(bat).dam);
+}
+
+TEST_F(MonsterRun, ABarLentToAFallenMonsterIsTakenBackCleanlyWhenItsSlotReturns) {
+    Step();
+    enemies->currentStageMonster.assign(31, 0);
+    Step(31);
+    ASSERT_EQ(enemies->actorMonster.size(), 32u);
+    std::vector<GameObject*> bats;
+    for (const auto& actor : enemies->actorMonster) bats.push_back(actor.monster);
+    // The first bat is hit, then killed: its slot goes back to the pool with the bar hidden under it.
+    status(*bats[0]).ApplyDam(SoldierType::Gunner1, 1, false);
+    ASSERT_NE(status(*bats[0]).HpBar, nullptr);
+    GameObject* bar = &status(*bats[0]).HpBar->transform.parent()->gameObject();
+    status(*bats[0]).ApplyDam(SoldierType::Gunner1, 10, false);
+    // Thirty more monsters are hit: the thirtieth gets that bar.
+    for (int i = 1; i <= 30; ++i) status(*bats[i]).ApplyDam(SoldierType::Gunner1, 1, false);
+    ASSERT_EQ(bar->transform.parent(), &bats[30]->transform);
+    // The fallen slot comes back as a new monster (the search for a free slot starts over at a stage's
+    // start) and is hit.
+    enemies->currentStageMonster.assign(1, 0);
+    enemies->monsterPoolIndex = 0;
+    Step(2);
+    GameObject& again = *enemies->actorMonster.back().monster;
+    ASSERT_EQ(&again, bats[0]);
+    status(again).ApplyDam(SoldierType::Gunner1, 1, false);
+    EXPECT_TRUE(bar->activeSelf()) << "the bar over the thirtieth monster stays shown";
+    EXPECT_EQ(bar->transform.parent(), &bats[30]->transform);
+    EXPECT_NE(&status(again).HpBar->transform.parent()->gameObject(), bar);
+}
+
+} // namespace
+} // namespace fm::test
