@@ -1,0 +1,206 @@
+#include "content/FieldBuilder.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+
+namespace fm {
+
+namespace {
+
+// The field's layout. Each value is the content's choice, with its reason.
+// A 30 × 30 field: room around the tower for the waves and five boss areas.
+constexpr float kFieldHalfSize = 15.0f;
+// GroundTile (4 units, seamless) drawn 6 % smaller, so that whole tiles span the field.
+constexpr int kTilesAcross = 8;
+constexpr float kTileSize = 2.0f * kFieldHalfSize / kTilesAcross;
+// Rows of grass beyond the fence, past the view's half height (8 units): the view never shows a bare edge.
+constexpr int kTilesOutside = 3;
+constexpr Color kOutsideTint{0.8f, 0.84f, 0.8f, 1.0f}; // grass beyond the fence is darker: out of bounds
+constexpr Color kBackground = Color::Hex(0x56a13b);    // the outside grass's tone, where no tile lies
+constexpr Vector2 kPathSize{6.0f, 6.0f};               // the plaza is wide enough for the squad at rest
+// FieldBorder (4 × 1 units, repeating) squeezed 6 % so that whole pieces span each side.
+constexpr int kBorderPieces = 8;
+constexpr Vector2 kBorderPieceSize{4.0f, 1.0f};
+// Turned pieces cannot snap to whole pixels: they overlap a little, so no seam shows between them.
+constexpr float kBorderOverlap = 1.01f;
+
+// Drawing orders, back to front; the tower, soldiers and monsters stand at 0 and sort by height.
+constexpr int kGroundOrder = -100; // the grass under everything
+constexpr int kPatchOrder = -95;   // worn patches lie on the grass
+constexpr int kPathOrder = -90;    // the plaza is trodden earth over the grass
+constexpr int kFlowerOrder = -80;  // flowers grow on both
+constexpr int kBorderOrder = -50;  // the fence stays behind anyone walking along it
+constexpr int kStandingOrder = 0;  // bushes and rocks sort with the characters by height
+
+// The tower: the picture at its own size (a quarter of the view's width), its plinth just below the
+// field's centre so that the bulk of the tower is centred on it, the shadow (1 × 0.4) stretched to
+// 2.4 × 0.7 under the plinth.
+constexpr Vector2 kTowerPictureSize{2.2f, 3.0f};
+constexpr Vector2 kTowerPictureOffset{0.0f, -0.6f};
+constexpr Vector2 kTowerShadowScale{2.4f, 1.75f};
+
+// The camera: 16 units high, so 9 across the 9:16 canvas (60 px per unit at 540 px), at the depth its
+// follow behaviour keeps.
+constexpr float kOrthographicSize = 8.0f;
+constexpr float kCameraDepth = -10.0f;
+
+struct Decoration {
+    const char* sprite;
+    Vector2 position;
+    bool mirrored;
+};
+
+// Flat decorations (drawn on the ground) and standing ones (sorted with the characters), placed by hand:
+// a few around the plaza for the first view, the rest spread over the field, none on the plaza itself.
+constexpr Decoration kGroundDecorations[] = {
+    {"GroundPatch", {-2.5f, 9.5f}, false},   {"GroundPatch", {6.5f, 3.0f}, true},
+    {"GroundPatch", {-6.8f, 2.2f}, false},   {"GroundPatch", {2.0f, -9.8f}, true},
+    {"GroundPatch", {-10.5f, -6.0f}, false}, {"GroundPatch", {10.5f, -6.5f}, false},
+    {"GroundPatch", {-9.0f, 12.0f}, true},   {"GroundPatch", {11.0f, 12.0f}, false},
+    {"GroundPatch", {-12.5f, 0.5f}, true},   {"GroundPatch", {4.5f, -5.2f}, false},
+    {"Flower1", {-2.0f, 4.6f}, false},       {"Flower2", {2.4f, 5.6f}, true},
+    {"Flower1", {-3.1f, -3.9f}, true},       {"Flower2", {1.6f, -4.7f}, false},
+    {"Flower1", {4.1f, 1.0f}, false},        {"Flower2", {-4.3f, 0.6f}, true},
+    {"Flower1", {-7.2f, 7.0f}, false},       {"Flower2", {7.5f, -2.5f}, false},
+    {"Flower1", {-8.8f, -8.5f}, true},       {"Flower2", {9.2f, 7.5f}, false},
+    {"Flower1", {3.0f, 11.0f}, false},       {"Flower2", {-4.0f, -10.0f}, true},
+    {"Flower1", {12.0f, 1.0f}, true},        {"Flower2", {-12.0f, 8.0f}, false},
+    {"Flower1", {7.0f, -10.5f}, false},      {"Flower2", {-1.5f, 7.5f}, true},
+};
+constexpr Decoration kStandingDecorations[] = {
+    // clang-format off
+    {"Bush", {-3.6f, 5.4f}, false},  {"Bush", {3.2f, 7.1f}, true},     {"Rock", {3.9f, 4.2f}, false},
+    {"Bush", {-4.0f, -5.6f}, true},  {"Rock", {2.9f, -6.9f}, false},   {"Rock", {-2.6f, -7.8f}, true},
+    {"Bush", {-9.5f, 9.0f}, false},  {"Rock", {-11.2f, 3.5f}, false},  {"Bush", {-8.0f, -2.2f}, true},
+    {"Rock", {-12.5f, -9.0f}, true}, {"Bush", {-6.5f, -11.5f}, false}, {"Bush", {9.0f, 10.5f}, true},
+    {"Rock", {11.8f, 6.0f}, false},  {"Bush", {8.5f, 1.5f}, false},    {"Rock", {12.2f, -3.0f}, true},
+    {"Bush", {10.0f, -9.8f}, false}, {"Rock", {5.5f, -12.5f}, false},  {"Bush", {-1.0f, 12.5f}, true},
+    {"Rock", {0.8f, -12.0f}, true},  {"Bush", {-13.0f, 12.8f}, false}, {"Bush", {13.0f, -13.0f}, true},
+    {"Rock", {-5.2f, 11.0f}, false}, {"Rock", {6.0f, 9.0f}, true},
+    // One bush on each corner of the fence, where the hedges of two sides meet.
+    {"Bush", {-15.0f, 14.8f}, false}, {"Bush", {15.0f, 14.8f}, true}, {"Bush", {-15.0f, -15.2f}, true},
+    {"Bush", {15.0f, -15.2f}, false},
+    // clang-format on
+};
+
+struct PictureSize {
+    const char* sprite;
+    Vector2 size;
+    Vector2 pivot;
+};
+
+// The decorations' sizes and pivots as drawn (assets/README.md); standing ones stand on their bottom edge.
+constexpr PictureSize kDecorationSizes[] = {
+    {"GroundPatch", {1.7f, 1.1f}, {0.5f, 0.5f}}, {"Flower1", {0.4f, 0.3f}, {0.5f, 0.5f}},
+    {"Flower2", {0.4f, 0.3f}, {0.5f, 0.5f}},     {"Bush", {0.9f, 0.65f}, {0.5f, 0.0f}},
+    {"Rock", {0.7f, 0.45f}, {0.5f, 0.0f}},
+};
+
+SpriteRenderer& Picture(Scene& scene, const char* name, Transform& parent, Vector2 position, int order) {
+    GameObject& o = scene.CreateObject(name, &parent);
+    o.transform.localPosition = {position.x, position.y, 0.0f};
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = name;
+    r.sortingOrder = order;
+    return r;
+}
+
+void Decorate(Scene& scene, Transform& parent, const Decoration& d, int order) {
+    SpriteRenderer& r = Picture(scene, d.sprite, parent, d.position, order);
+    for (const PictureSize& s : kDecorationSizes) {
+        if (std::string_view(s.sprite) != d.sprite) continue;
+        r.size = s.size;
+        r.pivot = s.pivot;
+    }
+    if (d.mirrored) r.transform().localScale.x = -1.0f;
+}
+
+void BuildGround(Scene& scene, Transform& field) {
+    Transform& ground = scene.CreateObject("Ground", &field).transform;
+    for (int row = -kTilesOutside; row < kTilesAcross + kTilesOutside; ++row) {
+        for (int column = -kTilesOutside; column < kTilesAcross + kTilesOutside; ++column) {
+            Vector2 at{-kFieldHalfSize + kTileSize * (static_cast<float>(column) + 0.5f),
+                       -kFieldHalfSize + kTileSize * (static_cast<float>(row) + 0.5f)};
+            SpriteRenderer& tile = Picture(scene, "GroundTile", ground, at, kGroundOrder);
+            tile.size = {kTileSize, kTileSize};
+            bool inside = row >= 0 && row < kTilesAcross && column >= 0 && column < kTilesAcross;
+            if (!inside) tile.color = kOutsideTint;
+        }
+    }
+}
+
+void BuildBorder(Scene& scene, Transform& field) {
+    Transform& border = scene.CreateObject("FieldBorder", &field).transform;
+    const float length = 2.0f * kFieldHalfSize / kBorderPieces;
+    // Top and bottom face the viewer; the sides are turned so the hedge is outside and the fence inside.
+    struct Side {
+        Vector2 start, step;
+        float rotation;
+    };
+    const float first = -kFieldHalfSize + length * 0.5f;
+    const Side sides[] = {
+        {{first, kFieldHalfSize}, {length, 0.0f}, 0.0f},
+        {{first, -kFieldHalfSize}, {length, 0.0f}, 0.0f},
+        {{-kFieldHalfSize, first}, {0.0f, length}, 90.0f},
+        {{kFieldHalfSize, first}, {0.0f, length}, -90.0f},
+    };
+    for (const Side& side : sides) {
+        for (int i = 0; i < kBorderPieces; ++i) {
+            SpriteRenderer& piece = Picture(scene, "FieldBorder", border,
+                                            side.start + side.step * static_cast<float>(i), kBorderOrder);
+            piece.size = kBorderPieceSize;
+            piece.transform().localRotation = side.rotation;
+            piece.transform().localScale.x = length / kBorderPieceSize.x * kBorderOverlap;
+        }
+    }
+}
+
+} // namespace
+
+GameObject& BuildField(Scene& scene) {
+    GameObject& field = scene.CreateObject("Field");
+    BuildGround(scene, field.transform);
+    Picture(scene, "Path", field.transform, {0.0f, 0.0f}, kPathOrder).size = kPathSize;
+    BuildBorder(scene, field.transform);
+    Transform& decorations = scene.CreateObject("Decorations", &field.transform).transform;
+    for (const Decoration& d : kGroundDecorations) {
+        Decorate(scene, decorations, d,
+                 std::string_view(d.sprite) == "GroundPatch" ? kPatchOrder : kFlowerOrder);
+    }
+    for (const Decoration& d : kStandingDecorations)
+        Decorate(scene, decorations, d, kStandingOrder);
+    return field;
+}
+
+GameObject& BuildTowerPicture(Scene& scene) {
+    GameObject& tower = scene.CreateObject("Tower");
+    tower.layer = scene.layers().Define("Tower");
+    tower.AddComponent<SortingGroup>().sortingOrder = kStandingOrder;
+
+    SpriteRenderer& shadow = Picture(scene, "shadow", tower.transform, kTowerPictureOffset, -1);
+    shadow.sprite = "Shadow";
+    shadow.size = {1.0f, 0.4f};
+    shadow.transform().localScale = {kTowerShadowScale.x, kTowerShadowScale.y, 1.0f};
+
+    SpriteRenderer& body = Picture(scene, "Body", tower.transform, kTowerPictureOffset, 0);
+    body.sprite = "Tower";
+    body.size = kTowerPictureSize;
+    body.pivot = {0.5f, 0.0f};
+    return tower;
+}
+
+Camera& BuildMainCamera(Scene& scene) {
+    GameObject& object = scene.CreateObject("Main Camera");
+    object.tag = "MainCamera";
+    object.transform.localPosition = {0.0f, 0.0f, kCameraDepth};
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = kOrthographicSize;
+    camera.backgroundColor = kBackground;
+    return camera;
+}
+
+} // namespace fm

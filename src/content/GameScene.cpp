@@ -1,0 +1,48 @@
+#include "content/GameScene.h"
+
+#include "content/FieldBuilder.h"
+#include "content/InterfaceBuilder.h"
+#include "content/MonsterBuilder.h"
+#include "content/TowerBuilder.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+
+namespace fm {
+
+namespace {
+
+// The layers that trigger areas and lookups name.
+constexpr const char* kLayers[] = {"Monster",     "FieldBoss", "FieldBossBody", "Chest",       "SoldierBody",
+                                   "Tower",       "Repair",    "RepairMove",    "BuildTrigger"};
+
+// The objects every behaviour finds by name.
+constexpr const char* kManagers[] = {"Managers",     "DataManager",       "UiTextManager",
+                                     "AudioManager", "GooglePlayManager", "LoginManager"};
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+    for (const char* layer : kLayers) scene.layers().Define(layer);
+    scene.Build([&] {
+        BuildField(scene);
+        BuildTowerPicture(scene);
+        BuildTower(scene);
+        BuildEnemyManager(scene);
+        BuildMainCamera(scene);
+        for (const char* name : kManagers) scene.CreateObject(name);
+        BuildInterface(scene);  // last: it wires the managers to the objects built above
+    });
+}
+
+std::string DescribeGameState(Scene& scene) {
+    GameObject* data = scene.Find("DataManager");
+    GameObject* managers = scene.Find("Managers");
+    auto* record = data ? data->GetComponent<DataManager>() : nullptr;
+    auto* run = managers ? managers->GetComponent<Managers>() : nullptr;
+    if (!record || !run) return "no record loaded\n";
+    return record->DescribeRecord() + run->DescribeRunState();
+}
+
+}  // namespace fm

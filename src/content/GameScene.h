@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace fm {
+
+class Scene;
+
+// Builds the whole game scene: field, tower, camera, managers, templates and interface.
+void BuildGameScene(Scene& scene);
+// The player's record and the run state, as the automation mode's `state` command prints them.
+std::string DescribeGameState(Scene& scene);
+
+}  // namespace fm

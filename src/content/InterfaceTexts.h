@@ -1,0 +1,28 @@
+#pragma once
+
+// Interface labels that have no key in the shop text table, in English and Korean.
+namespace fm::words {
+
+struct Words {
+    const char* english;
+    const char* korean;
+};
+
+constexpr Words kStart{"Start", "출전"};
+constexpr Words kUpgradeBase{"Upgrade", "Upgrade"}; // the menu captions read the same in every language
+constexpr Words kLevel{"Lv.", "Lv."};
+constexpr Words kLanguage{"한국어", "English"}; // names the language the button switches to
+constexpr Words kHire{"Hire", "고용"};
+constexpr Words kAttack{"Attack +", "공격력 +"};
+constexpr Words kTeleport{"Recall", "귀환"};
+constexpr Words kGather{"Gather", "집결"};
+constexpr Words kSettings{"Settings", "설정"};
+constexpr Words kResult{"Battle Result", "전투 결과"};
+constexpr Words kStage{"Stage", "스테이지"};
+constexpr Words kStageGold{"Stage reward", "스테이지 보상"};
+constexpr Words kSilverGold{"Silver left", "남은 실버"};
+constexpr Words kTotal{"Total", "합계"};
+constexpr Words kBestSquad{"Best soldiers", "최고의 병사"};
+constexpr Words kTreasureNote{"Treasure bonus included", "보물 보너스 포함"};
+
+} // namespace fm::words

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Math.h"
+#include "engine/scene/RenderComponents.h"
+
+#include "game/data/Enums.h"
+
+#include "content/InterfaceTexts.h"
+
+namespace fm {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// Small builders for interface elements on a canvas: every element gets a RectTransform of the given
+// size centred on its position (canvas units, y up). Decorative pictures and texts never take the pointer,
+// so they cannot swallow a press meant for the stick or a button below them.
+namespace ui {
+
+GameObject& Node(Scene& scene, std::string name, Transform& parent, Vector2 position, Vector2 size);
+// A plain rounded rectangle with a border.
+Image& Panel(Scene& scene, std::string name, Transform& parent, Vector2 position, Vector2 size, Color fill,
+             float cornerRadius, Color border = Color::Clear(), float borderWidth = 0.0f);
+Image& Picture(Scene& scene, std::string name, Transform& parent, std::string sprite, Vector2 position,
+               Vector2 size);
+Text& Label(Scene& scene, std::string name, Transform& parent, std::string text, Vector2 position,
+            Vector2 size, float fontSize, Color color = Color::White(),
+            Text::Align align = Text::Align::Center, bool bold = true);
+// A rounded button face; put its caption and icons on it as children.
+Button& FaceButton(Scene& scene, std::string name, Transform& parent, Vector2 position, Vector2 size,
+                   Color fill, Color border);
+
+// The label shows the current language's text of a shop key (LanguageStr).
+Text& Keyed(Text& text, ShopType key);
+// The label shows one of two texts by the current language (LocalizedText).
+Text& Localized(Text& text, const words::Words& texts);
+
+} // namespace ui
+
+} // namespace fm

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+#include "game/data/Enums.h"
+#include "game/data/SecureInt.h"
+
+namespace fm {
+
+class AudioManager;
+class DataManager;
+class EnemyManager;
+class GameObject;
+class QuestManager;
+class Text;
+class TowerManager;
+class UiTextManager;
+
+namespace Protocol {
+class GameData;
+}
+
+// The game controller on the scene object "Managers": loads everything when the game scene starts,
+// runs the stage lifecycle, and carries out every player action and combat event that crosses
+// subsystems. Other behaviours find it by its object's name.
+class Managers final : public Component {
+public:
+    // Scene references, set by the scene content (the ones left unset are found by name at start-up).
+    GameObject* MainCamera = nullptr;
+    GameObject* DataMng = nullptr;  // carries the DataManager
+    GameObject* EnemyMng = nullptr; // carries the EnemyManager
+    TowerManager* TowerMng = nullptr;
+    GameObject* UiTextMng = nullptr;     // carries the UiTextManager
+    GameObject* AdsManager = nullptr;    // carries the AdsManager
+    GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
+    GameObject* LoginPanel = nullptr;
+    GameObject* PopupObj = nullptr;
+    QuestManager* QuestMng = nullptr;
+    AudioManager* AudioMng = nullptr;
+    Text* CouponText = nullptr;
+
+    // Run state.
+    int currentStage = 0;
+    GameState currentState = GameState::Main;
+    SecureInt repairAmount;
+    SecureInt activeAttackUpgradeValue;
+    SecureInt buffCoinValue;
+    SecureInt buffThornValue;
+    SecureInt buffBoardValue;
+    SecureInt buffCriticalRateValue;
+    SecureInt buffCriticalValue;
+    SecureInt buffStartStageValue;
+    float currentTimeScale = 1.0f;
+    MaxGameSpeed currentGameSpeed = MaxGameSpeed::speed1;
+    bool stageStart = false;
+    float StageEndCnt = 0.0f;
+
+    // The start-up: runs before the first frame, once every component of the scene has woken, so the
+    // managers it loads are all set up.
+    void Start() override;
+
+    // Loads.
+    void GameLoad();
+    void ReloadCloudLoadData();
+    void TableLoad();
+    void PlayerDataLoad();
+    void EnemyDataLoad();
+    void TowerDataLoad();
+    void UiDataLoad();
+    void QuestDataLoad();
+    void CloudInit();
+    void SetBuffsValue();
+
+    // The cloud record's hand-off.
+    void CloudLoad();
+
+    // "English" or "Korean"; any other text changes nothing.
+    void SetLanguage(const std::string& lang);
+
+    // The stage lifecycle.
+    void StageStart();
+    int StageNext();
+    void StageReward();
+    void StageForceEnd();
+    void StageEndX2();
+    void StageEnd(bool success);
+
+    // Combat hooks.
+    void AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1);
+    void AttackMonster(GameObject& soldier, Vector3 targetPosition,
+                       const std::map<int, GameObject*>& stackBullet);
+    void SummonExplosion(Vector3 position, int d);
+    void DieMonster(SoldierType sT, GameObject& monster);
+    void DieTreasureChest(ChestType type, Vector3 position);
+    void DestroyTreasureChest(ChestType type);
+    void ApplyTowerDamage(int dam, GameObject& attacker);
+    void ApplySoldierDamage(int dam);
+    void TowerRepairSec();
+    bool CheckRepairTower();
+    void DieSoldier(SoldierType sT, int sN, int dtdNo);
+
+    // Upgrades.
+    void UpgradeTower();
+    void BuySoldier(const std::string& soldierType);
+    void BuyRandomActiveSoldier();
+    void SetCurrentSoldier(const std::string& soldierTypeStr, Transform* pos);
+    void UpgradeCurrentSoldier();
+    void UpgradeCurrentSoldier10();
+    void UpgradeCurrentSoldier50();
+    int CheckExp(SoldierType type);
+    void BuyActiveUpgrade(const std::string& activeTypeStr);
+    void BuyActiveTeleportTower();
+
+    // The managers the controller talks to; null while their scene object or component is missing.
+    DataManager* dataManager() const;
+    EnemyManager* enemyManager() const;
+    UiTextManager* uiTextManager() const;
+
+    // The run state, one "name: value" line each, for the automation mode's state command.
+    std::string DescribeRunState() const;
+
+private:
+    // A soldier's hit: its card damage plus the run's attack upgrade, after the critical roll; none for a
+    // soldier type the player does not own.
+    struct Hit {
+        SoldierType type;
+        int damage;
+        bool critical;
+    };
+    std::optional<Hit> RollHit(GameObject& soldier);
+    void StageFinish(bool forceEnd);
+    void FindManagers();
+    void _upgradeCurrentSoldier(SoldierType type, int cnt);
+
+    bool _adRewardSw = false;
+    bool _rewardSettled = false; // the reward of the current run has been paid
+};
+
+} // namespace fm

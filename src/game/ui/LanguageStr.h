@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include "game/data/Enums.h"
+
+namespace fm {
+
+// Puts the current language's text of a shop key on its object's text widget whenever it is enabled.
+class LanguageStr final : public Component {
+public:
+    ShopType shopType = ShopType::Buy;
+
+    void OnEnable() override;
+};
+
+} // namespace fm

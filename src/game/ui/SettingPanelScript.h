@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class GameObject;
+
+// On the settings panel: while it is shown the game stands still; the shop and run-end buttons show
+// only during a run.
+class SettingPanelScript final : public Component {
+public:
+    GameObject* ShopBtn = nullptr;
+    GameObject* StageEndBtn = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace fm

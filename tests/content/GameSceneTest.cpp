@@ -1,0 +1,117 @@
+#include "content/GameScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/RenderComponents.h"
+
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() {
+        scene.SetContent(BuildGameScene);
+        scene.LoadScene();
+        scene.Tick(1.0f / 60.0f);
+    }
+
+    // Every object, inactive ones and templates too.
+    std::vector<GameObject*> All() const {
+        std::vector<GameObject*> out;
+        std::vector<const Transform*> open;
+        for (GameObject* root : scene.roots())
+            open.push_back(&root->transform);
+        while (!open.empty()) {
+            const Transform* t = open.back();
+            open.pop_back();
+            out.push_back(&t->gameObject());
+            for (const Transform* child : t->children())
+                open.push_back(child);
+        }
+        return out;
+    }
+
+    test::TestServices world;
+    Scene scene{world.services()};
+};
+
+TEST_F(GameSceneTest, HasTheNamedObjectsLayersAndCameraOfTheSceneContract) {
+    for (const char* name : {"Managers", "DataManager", "UiTextManager", "AudioManager", "GooglePlayManager",
+                             "LoginManager", "Tower", "Field/Path", "Field/FieldBorder", "Field/Ground"}) {
+        EXPECT_NE(scene.Find(name), nullptr) << name;
+    }
+    for (const char* layer : {"Monster", "FieldBoss", "FieldBossBody", "Chest", "SoldierBody", "Tower",
+                              "Repair", "RepairMove", "BuildTrigger"}) {
+        EXPECT_GE(scene.layers().NameToLayer(layer), 2) << layer;
+    }
+    GameObject* tower = scene.Find("Tower");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->transform.position(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(tower->layer, scene.layers().NameToLayer("Tower"));
+
+    Camera* camera = scene.mainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject().name, "Main Camera");
+    const float unitsAcross =
+        2.0f * camera->orthographicSize * Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+    EXPECT_NEAR(unitsAcross, 9.0f, 0.01f);
+}
+
+TEST_F(GameSceneTest, EveryPictureTheSceneNamesIsInTheAssets) {
+    std::set<std::string> names;
+    for (const GameObject* o : All()) {
+        if (const auto* r = o->GetComponent<SpriteRenderer>(); r && !r->sprite.empty())
+            names.insert(r->sprite);
+        if (const auto* i = o->GetComponent<Image>(); i && !i->sprite.empty()) names.insert(i->sprite);
+    }
+    EXPECT_GT(names.size(), 10u);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FABLEMOOR_ASSET_DIR) / (name + ".svg")))
+            << name;
+    }
+}
+
+TEST_F(GameSceneTest, TheFenceClosesTheFieldAndGrassReachesBeyondTheView) {
+    constexpr float kHalf = 15.0f;
+    // Along each side, the stretch its pieces cover (their length is 4 units times their scale).
+    float low[4] = {1e9f, 1e9f, 1e9f, 1e9f}, high[4] = {-1e9f, -1e9f, -1e9f, -1e9f};
+    int pieces = 0;
+    for (Transform* piece : scene.Find("Field/FieldBorder")->transform.children()) {
+        ++pieces;
+        Vector3 p = piece->position();
+        float half = 2.0f * std::fabs(piece->localScale.x);
+        int side = std::fabs(p.y - kHalf) < 0.01f   ? 0
+                   : std::fabs(p.y + kHalf) < 0.01f ? 1
+                   : std::fabs(p.x + kHalf) < 0.01f ? 2
+                   : std::fabs(p.x - kHalf) < 0.01f ? 3
+                                                    : -1;
+        ASSERT_GE(side, 0) << "a fence piece off the edge at " << p.x << "," << p.y;
+        float along = side < 2 ? p.x : p.y;
+        low[side] = std::min(low[side], along - half);
+        high[side] = std::max(high[side], along + half);
+    }
+    EXPECT_GT(pieces, 0);
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_LE(low[side], -kHalf + 0.01f) << "side " << side;
+        EXPECT_GE(high[side], kHalf - 0.01f) << "side " << side;
+    }
+
+    // The camera shows 8 units above and below itself: from the fence outwards the grass must go on.
+    float reach = 0.0f;
+    for (Transform* tile : scene.Find("Field/Ground")->transform.children()) {
+        const auto* r = tile->gameObject().GetComponent<SpriteRenderer>();
+        reach = std::max(reach, std::fabs(tile->position().x) + r->size.x * 0.5f);
+    }
+    EXPECT_GE(reach, kHalf + 8.0f);
+}
+
+} // namespace
+} // namespace fm

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/TowerManager.h"
+#include "game/data/TableData.h"
+#include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+#include "game/ui/JoyStick.h"
+
+#include "content/GameSceneRun.h"
+
+namespace fm::test {
+namespace {
+
+class InterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { run.Click("StageStartBtn"); }
+
+    std::string TextOf(const char* name) {
+        GameObject* object = run.scene.Find(name);
+        Text* text = object ? object->GetComponent<Text>() : nullptr;
+        EXPECT_NE(text, nullptr) << name;
+        return text ? text->text : std::string();
+    }
+    Vector2 CanvasPosition(const char* name) {
+        return EventSystem::CanvasMatrix(run.scene.Find(name)->transform).Apply({0.0f, 0.0f});
+    }
+    void Pointer(PointerEvent::Type type, Vector2 at) {
+        run.scene.input().QueuePointer({type, at, 1});
+        run.scene.Tick(GameSceneRun::kFrame);
+    }
+
+    TestServices services;
+    GameSceneRun run{services};
+};
+
+TEST_F(InterfaceTest, TheRunScreenReplacesTheMainScreen) {
+    EXPECT_EQ(run.scene.Find("StageStartBtn"), nullptr);
+    EXPECT_EQ(run.scene.Find("MenuPanel"), nullptr);
+    EXPECT_EQ(run.scene.Find("goldText"), nullptr);
+    EXPECT_NE(run.scene.Find("startGoldText"), nullptr);
+    EXPECT_NE(run.scene.Find("InGameControlPanel"), nullptr);
+    EXPECT_EQ(TextOf("SoldierSilverPrice"), "100");
+    EXPECT_EQ(TextOf("AttackUpPriceText"), "200");
+    EXPECT_EQ(TextOf("TeleportPriceText"), "3");
+}
+
+TEST_F(InterfaceTest, HiringTakesTheSilverAndRaisesThePrice) {
+    auto& data = run.On<DataManager>("DataManager");
+    const int silver = data.gameData->resource.startGold;
+    run.Click("HireBtn");
+    EXPECT_EQ(data.gameData->resource.startGold, silver - 100);
+    EXPECT_EQ(TextOf("SoldierSilverPrice"), "200");
+    EXPECT_EQ(TextOf("startGoldText"), std::to_string(silver - 100));
+    EXPECT_EQ(TextOf("populationText"),
+              "1/" + std::to_string(static_cast<int>(data.gameData->mart.population)));
+}
+
+TEST_F(InterfaceTest, TheSettingPanelPausesAndItsStageEndGivesUpTheRun) {
+    auto& managers = run.On<Managers>("Managers");
+    managers.currentTimeScale = 1.5f;
+    run.Click("SettingBtn");
+    EXPECT_EQ(run.scene.time().timeScale, 0.0f);
+    run.Click("CloseBtn");
+    EXPECT_EQ(run.scene.time().timeScale, 1.5f);
+
+    run.Click("SettingBtn");
+    run.Click("StageEndBtn");
+    EXPECT_NE(run.scene.Find("StageEndConfirm"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/SettingPanel/StageEndConfirm/Text29"),
+              TableData::shopDescription->at(static_cast<int>(ShopType::StageEndText3)));
+    run.Click("StageEndOkBtn");
+    EXPECT_EQ(run.scene.Find("SettingPanel"), nullptr);
+    EXPECT_NE(run.scene.Find("RewardPanel"), nullptr);
+    EXPECT_EQ(run.scene.time().timeScale, 0.0f);
+    EXPECT_EQ(TextOf("TotalGoldText"), "0");
+}
+
+TEST_F(InterfaceTest, HoldingTheGatherControlGathersTheSquad) {
+    auto& tower = *run.On<Managers>("Managers").TowerMng;
+    const Vector2 gather = CanvasPosition("GatherBtn");
+    Pointer(PointerEvent::Type::Down, gather);
+    EXPECT_TRUE(tower.goCenter);
+    Pointer(PointerEvent::Type::Up, gather + Vector2{80.0f, 0.0f}); // lifted off the control
+    EXPECT_FALSE(tower.goCenter);
+}
+
+TEST_F(InterfaceTest, DraggingInTheStickAreaMovesTheRallyPoint) {
+    auto& tower = *run.On<Managers>("Managers").TowerMng;
+    const Vector3 start = tower.SoldiersCenter->transform.position();
+    Pointer(PointerEvent::Type::Down, {0.0f, -100.0f});
+    Pointer(PointerEvent::Type::Drag, {60.0f, -100.0f});
+    EXPECT_EQ(JoyStick::Instance(run.scene).joyVec, Vector3(1.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 5; ++i)
+        run.scene.Tick(GameSceneRun::kFrame);
+    EXPECT_GT(tower.SoldiersCenter->transform.position().x, start.x + 0.5f);
+    Pointer(PointerEvent::Type::Up, {60.0f, -100.0f});
+    EXPECT_EQ(JoyStick::Instance(run.scene).joyVec, Vector3());
+}
+
+TEST(LanguageTest, TheLanguageButtonRebuildsTheScreensInTheOtherLanguage) {
+    TestServices services;
+    GameSceneRun run(services);
+    run.Click("LanguageBtn");
+    run.scene.Tick(GameSceneRun::kFrame);
+    EXPECT_EQ(TableData::shopDescription, &TableData::shopDescriptionKr);
+    EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "출전");
+    run.Click("LanguageBtn");
+    run.scene.Tick(GameSceneRun::kFrame);
+    EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "Start");
+}
+
+} // namespace
+} // namespace fm::test
