@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
+#include "game/battle/SoldierStatus.h"
 #include "game/data/Calculator.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
@@ -395,6 +396,24 @@ std::string DataManager::GetPopulationStr() const {
 
 void DataManager::AddMvpSoldier(SoldierType sT) {
     ++dicMvpSoldier[sT];
+}
+
+void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
+    auto* soldier = repairSoldier.GetComponent<SoldierStatus>();
+    if (!soldier) return;
+    for (auto& [slot, tower] : dicDefenceTower) {
+        if (tower.rate == 100) tower.building = true;
+        if (tower.building || !tower.towerObj) continue;
+        soldier->SetRepairData(*tower.towerObj, slot);
+        tower.building = true;
+        return;
+    }
+    soldier->CompleteBuild();
+    repairSoldier.transform.SetPosition({0.5f, -0.5f, -3.0f});
+}
+
+void DataManager::DieBuildingRepair(int key) {
+    if (auto slot = dicDefenceTower.find(key); slot != dicDefenceTower.end()) slot->second.building = false;
 }
 
 int DataManager::BuyRandomActiveSoldier(int pr) {

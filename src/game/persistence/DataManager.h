@@ -88,6 +88,9 @@ public:
     float GetSilverBonus() const;
     std::string GetPopulationStr() const;
     void AddMvpSoldier(SoldierType sT);
+    // Sends a repairer to the first slot still to be built, or parks it at the repair point.
+    void CheckDefenceTower(GameObject& repairSoldier, int dtdNo);
+    void DieBuildingRepair(int key);
     // 0, or ErrorMessage::DataManager::BuyRandomActiveSoldier's LessSilver or FullPopulation.
     int BuyRandomActiveSoldier(int pr);
     void DieSoldier();

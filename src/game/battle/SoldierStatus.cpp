@@ -1,0 +1,459 @@
+#include "game/battle/SoldierStatus.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "engine/scene/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Random.h"
+
+#include "game/battle/EnemyStatus.h"
+#include "game/battle/MissileScript.h"
+#include "game/data/SoldierData.h"
+#include "game/flow/Managers.h"
+
+namespace fm {
+
+namespace {
+
+bool UsesStack(SoldierType type) {
+    return type == SoldierType::Stone1 || type == SoldierType::Witch1;
+}
+
+} // namespace
+
+SoldierStatus::SoldierStatus() {
+    inTriggerList.reserve(kTriggerListCapacity);
+    inTriggerBoss.reserve(kTriggerBossCapacity);
+}
+
+void SoldierStatus::Awake() {
+    managers();
+    scaleX = transform().localScale.x;
+    const char* shifted[] = {"Body", "HpBar", "HpBarBack", "WeaponStack"};
+    for (size_t i = 0; i < std::size(_shifted); ++i)
+        _shifted[i] = transform().Find(shifted[i]);
+    _repairLayer = scene().layers().NameToLayer("Repair");
+    _repairMoveLayer = scene().layers().NameToLayer("RepairMove");
+}
+
+// --- life ----------------------------------------------------------------------------------------------
+
+void SoldierStatus::InitData(const Protocol::SoldierData& sd, int thombValue, float attackDistance) {
+    buffThombValue = thombValue;
+    atkSpdf = static_cast<float>(sd.atkSpd) / 10.0f;
+    anim = gameObject().GetComponent<Animator>();
+    hp = static_cast<float>(sd.hp);
+    maxHp = hp;
+
+    if (!_barFound) {
+        _barFound = true;
+        if (Transform* bar = transform().Find("HpBar")) {
+            HpBar = bar->gameObject().GetComponent<Image>();
+            hpScaleX = bar->localScale.x;
+        }
+    }
+
+    weaponStack = std::min(static_cast<int>(sd.stack), kStackCount);
+    maxWeaponStack = sd.maxStack;
+    if (HpBar) HpBar->fillAmount = 1.0f;
+
+    _pistolWeapon1 = true;
+    _currentStack = 1;
+    if (WeaponStack) WeaponStack->SetActive(false);
+
+    if (dicStack.empty() && WeaponStack) {
+        char name[16];
+        for (int k = 1; k <= kStackCount; ++k) {
+            std::snprintf(name, sizeof name, "stack%d", k);
+            Transform* stack = WeaponStack->transform.Find(name);
+            if (!stack) continue;
+            dicStack[k] = &stack->gameObject();
+            dicStackPos[k] = stack->localPosition;
+        }
+    }
+
+    if (attackDistance != 0.0f) triggerDistance = attackDistance;
+    InitRepairData();
+}
+
+void SoldierStatus::SetStackSprite(const std::string& weaponSprite, int /*dam*/) {
+    if (WeaponStack) WeaponStack->SetActive(true);
+    for (auto& [k, bullet] : dicStack) {
+        if (auto* renderer = bullet->GetComponent<SpriteRenderer>()) renderer->sprite = weaponSprite;
+        bullet->SetActive(false);
+        if (auto* missile = bullet->GetComponent<MissileScript>()) missile->SetEnabled(false);
+    }
+}
+
+void SoldierStatus::FreeData() {
+    inTriggerList.clear();
+    _target = nullptr;
+    _targetStatus = nullptr;
+    _targetNo = 0;
+}
+
+void SoldierStatus::ApplyDamage(int dam) {
+    hp -= static_cast<float>(dam);
+    if (HpBar) HpBar->fillAmount = maxHp > 0.0f ? hp / maxHp : 0.0f;
+    if (hp > 0.0f) return;
+
+    if (buffThombValue > 0) {
+        int r = scene().random().Range(1, 101);
+        if (buffThombValue >= r) {
+            hp = maxHp;
+            if (HpBar) HpBar->fillAmount = 1.0f;
+            return;
+        }
+    }
+    int dtdNo = soldierType == SoldierType::Repair1 && repairTowerNum > 0 ? repairTowerNum : 0;
+    if (Managers* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
+}
+
+// --- the squad step ------------------------------------------------------------------------------------
+
+void SoldierStatus::Control(SoldierMoveType moveType) {
+    float step = scene().time().deltaTime;
+    atkCool += step;
+    stackCool += step;
+
+    if (stackCool > atkSpdf) {
+        if (UsesStack(soldierType) && _currentStack <= weaponStack) {
+            for (auto& [k, bullet] : dicStack) {
+                if (!bullet->activeSelf()) {
+                    currentBullet = bullet;
+                    break;
+                }
+            }
+            // With every stack object still in flight, the one chosen last is taken back.
+            if (currentBullet) FillStack(*currentBullet, _currentStack);
+            _currentStack += 1;
+        }
+        stackCool = 0.0f;
+    }
+
+    switch (moveType) {
+    case SoldierMoveType::Up:
+        if (beforeMoveType == SoldierMoveType::Up) return;
+        PlayRun();
+        beforeMoveType = SoldierMoveType::Up;
+        _animIdle = false;
+        return;
+    case SoldierMoveType::Right:
+        if (beforeMoveType == SoldierMoveType::Right) return;
+        FaceRight(true);
+        PlayRun();
+        beforeMoveType = SoldierMoveType::Right;
+        _animIdle = false;
+        return;
+    case SoldierMoveType::Left:
+        if (beforeMoveType == SoldierMoveType::Left) return;
+        FaceLeft(true);
+        PlayRun();
+        beforeMoveType = SoldierMoveType::Left;
+        _animIdle = false;
+        return;
+    default:
+        beforeMoveType = SoldierMoveType::None;
+        if (!_animIdle && atkCool > kIdleDelay) {
+            if (anim) anim->Play("Idle");
+            _animIdle = true;
+        }
+        runSw = false;
+        if (atkCool > atkSpdf && (!inTriggerBoss.empty() || !inTriggerList.empty() || _chest)) Attack();
+        return;
+    }
+}
+
+void SoldierStatus::TowerSoldierControl() {
+    float step = scene().time().deltaTime;
+    atkCool += step;
+    stackCool += step;
+
+    if (stackCool > atkSpdf && UsesStack(soldierType) && _currentStack <= weaponStack) {
+        auto bullet = dicStack.find(_currentStack);
+        if (bullet != dicStack.end()) FillStack(*bullet->second, _currentStack);
+        stackCool = 0.0f;
+        _currentStack += 1;
+    }
+    if (!_animIdle && atkCool > kIdleDelay) {
+        if (anim) anim->Play("Idle");
+        _animIdle = true;
+    }
+    runSw = false;
+    if (atkCool > atkSpdf && (!inTriggerBoss.empty() || !inTriggerList.empty() || _chest)) {
+        Attack();
+        atkCool = 0.0f;
+    }
+}
+
+void SoldierStatus::FillStack(GameObject& bullet, int slot) {
+    bullet.SetActive(true);
+    if (WeaponStack) bullet.transform.SetParent(&WeaponStack->transform, false);
+    if (auto* missile = bullet.GetComponent<MissileScript>()) missile->SetEnabled(false);
+    bullet.transform.localPosition = dicStackPos[slot];
+    bullet.transform.localRotation = 0.0f; // upright again after its flight's turn
+}
+
+int SoldierStatus::shownStackCount() const {
+    int shown = 0;
+    for (const auto& [k, bullet] : dicStack) {
+        if (bullet->activeInHierarchy() && WeaponStack &&
+            bullet->transform.parent() == &WeaponStack->transform) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+// --- the repair step -----------------------------------------------------------------------------------
+
+void SoldierStatus::RepairControl() {
+    float step = scene().time().deltaTime;
+    atkCool += step;
+
+    if (!RepairTarget) {
+        if (atkCool > atkSpdf) {
+            Managers* controller = managers();
+            if (controller && controller->CheckRepairTower()) {
+                controller->TowerRepairSec();
+                if (anim) anim->Play("Attack");
+            }
+            atkCool = 0.0f;
+            return;
+        }
+    } else if (_repairMove) {
+        Vector3 at = transform().position();
+        Vector2 toward = (RepairTarget->transform.position() - at).xy().normalized();
+        transform().SetPosition(at + Vector3{toward * (kRepairWalkSpeed * step)});
+        Face(toward.x, true);
+        PlayRun();
+        return;
+    } else {
+        if (_complete) return;
+        if (atkCool > atkSpdf) {
+            if (anim) anim->Play("Attack");
+            atkCool = 0.0f;
+            return;
+        }
+    }
+    if (atkCool > kIdleDelay && anim) anim->Play("Idle");
+}
+
+// --- shooting ------------------------------------------------------------------------------------------
+
+std::vector<SoldierStatus::MonsterEntry>::iterator SoldierStatus::FindMonster(int monsterNo) {
+    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), monsterNo,
+                               [](const MonsterEntry& e, int key) { return e.monsterNo < key; });
+    return it != inTriggerList.end() && it->monsterNo == monsterNo ? it : inTriggerList.end();
+}
+
+bool SoldierStatus::ListContainsTarget() const {
+    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), _targetNo,
+                               [](const MonsterEntry& e, int key) { return e.monsterNo < key; });
+    return _target && it != inTriggerList.end() && it->monsterNo == _targetNo && it->monster == _target;
+}
+
+bool SoldierStatus::TriggerInCheck(const GameObject& target, int monsterNo) {
+    float d = Vector2::Distance(target.transform.position().xy(), transform().position().xy());
+    if (triggerDistance < d - 1.0f) {
+        RemoveTriggerMonster(monsterNo);
+        return false;
+    }
+    return true;
+}
+
+void SoldierStatus::SetTargetMonster() {
+    size_t i = 0;
+    while (i < inTriggerList.size()) {
+        MonsterEntry entry = inTriggerList[i];
+        // A monster that went back to the pool, or came out again under a new number, is stale.
+        if (!entry.monster->activeInHierarchy() || !entry.status ||
+            entry.status->MonsterNo != entry.monsterNo) {
+            inTriggerList.erase(inTriggerList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!TriggerInCheck(*entry.monster, entry.monsterNo)) continue;
+        _target = entry.monster;
+        _targetStatus = entry.status;
+        _targetNo = entry.monsterNo;
+        return;
+    }
+}
+
+void SoldierStatus::Attack() {
+    Vector3 msPos;
+    bool aimed = false;
+
+    size_t b = 0;
+    while (b < inTriggerBoss.size()) {
+        GameObject* boss = inTriggerBoss[b].boss;
+        if (!boss->activeInHierarchy()) {
+            inTriggerBoss.erase(inTriggerBoss.begin() + static_cast<std::ptrdiff_t>(b));
+            continue;
+        }
+        msPos = boss->transform.position();
+        Face(msPos.x - transform().position().x, true);
+        aimed = true;
+        break;
+    }
+
+    if (!aimed) {
+        if (_target && !_target->activeInHierarchy()) {
+            if (ListContainsTarget()) RemoveTriggerMonster(_targetNo);
+            _target = nullptr;
+        }
+        if (_target && !TriggerInCheck(*_target, _targetNo)) _target = nullptr;
+        if (!_target) SetTargetMonster();
+        if (!ListContainsTarget()) SetTargetMonster();
+
+        if (_target) {
+            msPos = _target->transform.position();
+            // Faced with the bar too, so that the bar never shows mirrored.
+            Face(msPos.x - transform().position().x, true);
+            aimed = true;
+        } else if (_chest) {
+            msPos = _chest->transform.position();
+            Face(msPos.x - transform().position().x, true);
+            aimed = true;
+        }
+    }
+    if (!aimed) return;
+
+    if (Managers* controller = managers()) {
+        if (UsesStack(soldierType)) {
+            controller->AttackMonster(gameObject(), msPos, dicStack);
+        } else {
+            controller->AttackMonster(gameObject(), msPos, _pistolWeapon1);
+        }
+    }
+
+    atkCool = 0.0f;
+    if (soldierType == SoldierType::Pistol1) {
+        if (_pistolWeapon1) {
+            if (anim) anim->Play("Attack1");
+            _pistolWeapon1 = false;
+        } else {
+            _pistolWeapon1 = true;
+            if (anim) anim->Play("Attack2");
+        }
+    } else {
+        if (anim) anim->Play("Attack");
+        _currentStack = 1;
+    }
+}
+
+// --- facing --------------------------------------------------------------------------------------------
+
+void SoldierStatus::Face(float dx, bool withBar) {
+    if (dx > 0.0f) {
+        FaceRight(withBar);
+    } else {
+        FaceLeft(withBar);
+    }
+}
+
+void SoldierStatus::FaceRight(bool withBar) {
+    transform().localScale.x = -scaleX;
+    if (withBar && HpBar) HpBar->transform().localScale.x = -hpScaleX;
+    ApplyDrawShift();
+}
+
+void SoldierStatus::FaceLeft(bool withBar) {
+    transform().localScale.x = scaleX;
+    if (withBar && HpBar) HpBar->transform().localScale.x = hpScaleX;
+    ApplyDrawShift();
+}
+
+void SoldierStatus::SetDrawShift(float x) {
+    _drawShift = x;
+    ApplyDrawShift();
+}
+
+void SoldierStatus::ApplyDrawShift() {
+    // A mirrored soldier mirrors its children's places too.
+    float local = transform().localScale.x < 0.0f ? -_drawShift : _drawShift;
+    for (Transform* part : _shifted) {
+        if (part) part->localPosition.x = local;
+    }
+}
+
+void SoldierStatus::PlayRun() {
+    if (runSw) return;
+    runSw = true;
+    if (anim) anim->Play("Run");
+}
+
+// --- the target lists ----------------------------------------------------------------------------------
+
+void SoldierStatus::AddTriggerMonster(GameObject& monster) {
+    auto* status = monster.GetComponent<EnemyStatus>();
+    int key = status ? status->MonsterNo : 0;
+    if (key == 0) return;
+    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), key,
+                               [](const MonsterEntry& e, int k) { return e.monsterNo < k; });
+    if (it != inTriggerList.end() && it->monsterNo == key) return;
+    inTriggerList.insert(it, MonsterEntry{key, &monster, status});
+}
+
+void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
+    if (monsterNo == 0) return;
+    auto it = FindMonster(monsterNo);
+    if (it != inTriggerList.end()) inTriggerList.erase(it);
+}
+
+void SoldierStatus::AddTriggerFieldBoss(GameObject& fieldBoss, int fieldBossNo) {
+    auto it = std::lower_bound(inTriggerBoss.begin(), inTriggerBoss.end(), fieldBossNo,
+                               [](const BossEntry& e, int k) { return e.fieldBossNo < k; });
+    if (it != inTriggerBoss.end() && it->fieldBossNo == fieldBossNo) return;
+    inTriggerBoss.insert(it, BossEntry{fieldBossNo, &fieldBoss});
+}
+
+void SoldierStatus::RemoveTriggerFieldBoss(int bN) {
+    if (bN == 0) return;
+    auto it = std::find_if(inTriggerBoss.begin(), inTriggerBoss.end(),
+                           [bN](const BossEntry& e) { return e.fieldBossNo == bN; });
+    if (it != inTriggerBoss.end()) inTriggerBoss.erase(it);
+}
+
+// --- defence-tower posts and repair assignment ---------------------------------------------------------
+
+void SoldierStatus::SetBigDiatance(bool set) {
+    if (set) {
+        triggerDistance *= kBigDistanceFactor;
+    } else {
+        triggerDistance = 1.0f;
+    }
+}
+
+void SoldierStatus::SetRepairData(GameObject& repairTarget, int tN) {
+    RepairTarget = &repairTarget;
+    repairTowerNum = tN;
+    _repairMove = true;
+    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairMoveLayer;
+}
+
+void SoldierStatus::MoveStop(int dtn) {
+    if (dtn != repairTowerNum) return;
+    _repairMove = false;
+}
+
+void SoldierStatus::InitRepairData() {
+    RepairTarget = nullptr;
+    repairTowerNum = 0;
+    _repairMove = false;
+    _complete = false;
+    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairLayer;
+}
+
+Managers* SoldierStatus::managers() {
+    if (!_managers) {
+        if (GameObject* object = scene().Find("Managers")) _managers = object->GetComponent<Managers>();
+    }
+    return _managers;
+}
+
+} // namespace fm
