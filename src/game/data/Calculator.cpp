@@ -9,34 +9,11 @@
 #include "engine/system/DebugLog.h"
 
 #include "game/data/EnumNames.h"
+#include "game/data/IntRange.h"
 #include "game/data/TableData.h"
 
 namespace fm {
 namespace {
-
-constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();
-
-// Truncation toward zero, clamped to the int range where a plain conversion would be undefined.
-int TruncateToInt(double value) {
-    if (value >= 2147483648.0) {
-        return kIntMax;
-    }
-    if (value <= -2147483649.0) {
-        return kIntMin;
-    }
-    return static_cast<int>(value);
-}
-
-int TruncateToInt(float value) {
-    if (value >= 2147483648.0f) {
-        return kIntMax;
-    }
-    if (value < -2147483648.0f) {
-        return kIntMin;
-    }
-    return static_cast<int>(value);
-}
 
 // One band of the upgrade price curve: factor^(level - offset) x start, truncated. The exponent is
 // taken in double so that extreme levels cannot overflow it.
@@ -96,7 +73,7 @@ int Calculator::ShopCalculator::GetVideoGold(int martLevel, int tablePrice) {
 
 int Calculator::ShopCalculator::GetDiaGold(int martLevel, int tablePrice) {
     const std::int64_t gold = 3 * std::int64_t{GetVideoGold(martLevel, tablePrice)};
-    return static_cast<int>(std::clamp<std::int64_t>(gold, kIntMin, kIntMax));
+    return Saturate(gold);
 }
 
 bool Calculator::ActiveUpgradeCalculator::ActiveUpgradePriceCheck(ActiveUpgrade activeType,

@@ -16,6 +16,7 @@
 
 #include "game/battle/SoldierStatus.h"
 #include "game/data/Calculator.h"
+#include "game/data/IntRange.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
 
@@ -28,26 +29,7 @@ using Protocol::SoldierData;
 using Protocol::TableBuff;
 using Protocol::TableSoldier;
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();
-
 template <class E> constexpr int Key(E value) {
-    return static_cast<int>(value);
-}
-
-// Level and currency arithmetic stays inside the int range instead of wrapping.
-int Saturate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, kIntMin, kIntMax));
-}
-
-// Truncation toward zero, clamped where the plain conversion would be undefined.
-int TruncateToInt(double value) {
-    if (value >= 2147483648.0) {
-        return kIntMax;
-    }
-    if (value <= -2147483649.0) {
-        return kIntMin;
-    }
     return static_cast<int>(value);
 }
 
