@@ -12,6 +12,7 @@
 #include "engine/scene/RenderComponents.h"
 #include "engine/system/Crypto.h"
 
+#include "game/battle/SoldierStatus.h"
 #include "game/data/TableData.h"
 #include "game/persistence/SecurityPrefs.h"
 
@@ -786,6 +787,64 @@ TEST_F(DataManagerTest, PendingCloudTextIsFoundUntilCompleted) {
     dm->CloudLoadColplete();
     EXPECT_FALSE(dm->CloudLoadCheck());
     EXPECT_EQ(prefs().GetString("cloudStr", "none"), "none");
+}
+
+}  // namespace
+}  // namespace fm
+
+namespace fm {
+namespace {
+
+// Three slots: the first finished, the other two foundations; a repairer asks for work.
+class DefenceTowerSlots : public ::testing::Test {
+protected:
+    DefenceTowerSlots() {
+        dm = &scene.CreateObject("DataManager").AddComponent<DataManager>();
+        for (int slot = 1; slot <= 3; ++slot) {
+            Protocol::DefenceTowerData& d = dm->dicDefenceTower[slot];
+            d.index = slot;
+            d.rate = slot == 1 ? 100 : 0;
+            d.towerObj = &scene.CreateObject("DefenceTower" + std::to_string(slot));
+        }
+    }
+
+    SoldierStatus& Repairer() {
+        GameObject& o = scene.CreateObject("Repairer");
+        auto& s = o.AddComponent<SoldierStatus>();
+        s.soldierType = SoldierType::Repair1;
+        return s;
+    }
+
+    test::TestServices world;
+    Scene scene{world.services()};
+    DataManager* dm = nullptr;
+};
+
+TEST_F(DefenceTowerSlots, ARepairerGoesToTheFirstSlotStillToBuild) {
+    SoldierStatus& first = Repairer();
+    dm->CheckDefenceTower(first.gameObject(), 0);
+    EXPECT_EQ(first.RepairTarget, dm->dicDefenceTower[2].towerObj);
+    EXPECT_EQ(first.repairTowerNum, 2);
+    EXPECT_TRUE(dm->dicDefenceTower[1].building) << "a finished slot is marked taken as the walk passes it";
+    EXPECT_TRUE(dm->dicDefenceTower[2].building);
+    EXPECT_FALSE(dm->dicDefenceTower[3].building);
+
+    SoldierStatus& second = Repairer();
+    dm->CheckDefenceTower(second.gameObject(), 0);
+    EXPECT_EQ(second.repairTowerNum, 3);
+
+    SoldierStatus& third = Repairer();
+    dm->CheckDefenceTower(third.gameObject(), 0);
+    EXPECT_EQ(third.RepairTarget, nullptr);
+    EXPECT_TRUE(third.complete()) << "with every slot taken it serves the central tower";
+    Vector3 parked = third.transform().position();
+    EXPECT_FLOAT_EQ(parked.x, 0.5f);
+    EXPECT_FLOAT_EQ(parked.y, -0.5f);
+
+    dm->DieBuildingRepair(3);
+    dm->DieBuildingRepair(42);
+    EXPECT_FALSE(dm->dicDefenceTower[3].building) << "a slot whose builder died is free again";
+    EXPECT_EQ(dm->dicDefenceTower.size(), 3u) << "an unknown slot is not created";
 }
 
 }  // namespace
