@@ -7,6 +7,10 @@ namespace fm {
 
 void Collider2D::Awake() { scene().RegisterCollider(*this); }
 
+void Collider2D::OnDisable() {
+    if (_registered) scene().triggers().SetEnabled(_area, false);
+}
+
 void Collider2D::SetOffset(Vector2 offset) {
     _offset = offset;
     PushShapeIfRegistered();

@@ -14,6 +14,8 @@ public:
     TriggerWorld::AreaId areaId() const { return _area; }
 
     void Awake() override;
+    // Switched off, even if only for a moment, its overlaps end: leave now, enter again at the next step.
+    void OnDisable() override;
 
 protected:
     virtual TriggerWorld::AreaId CreateArea(TriggerWorld& world) = 0;

@@ -124,3 +124,22 @@ TEST_F(SceneTriggers, DeactivatingInsideANotificationIsSafe) {
 
 }  // namespace
 }  // namespace fm
+
+namespace fm {
+namespace {
+
+TEST_F(SceneTriggers, AnObjectReusedWithinOneStepStartsItsOverlapsAfresh) {
+    GameObject& pooled = Body("Pooled", {0, 0, 0});
+    Body("Monster", {0.5f, 0, 0});
+    Step();
+    pooled.SetActive(false);
+    pooled.SetActive(true);
+    Step();
+    // Leaves are delivered before enters, so both sides end the step touching again.
+    EXPECT_EQ(journal, (Lines{"Monster enter Pooled", "Monster leave Pooled", "Pooled enter Monster",
+                              "Pooled leave Monster"}))
+        << "a pooled object taken again at once hears of what it already touches";
+}
+
+}  // namespace
+}  // namespace fm
