@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Animator.h"
+#include "engine/scene/RenderComponents.h"
+#include "support/TestServices.h"
+
+namespace fm {
+namespace {
+
+class Animations : public ::testing::Test {
+protected:
+    Animations() {
+        AnimationClip attack;
+        attack.length = 0.4f;
+        attack.loop = false;
+        attack.tracks.push_back({"Body", AnimatedProperty::OffsetX, {{0.0f, 0.0f}, {0.2f, -0.3f}, {0.4f, 0.0f}}});
+        attack.sprites.push_back({"Body", {{0.0f, "swing1"}, {0.2f, "swing2"}}});
+        scene.animations().Define("Goblin", "Attack", attack);
+        AnimationClip walk;
+        walk.length = 0.5f;
+        walk.tracks.push_back({"Body", AnimatedProperty::OffsetY, {{0.0f, 0.0f}, {0.25f, 0.1f}, {0.5f, 0.0f}}});
+        scene.animations().Define("Goblin", "Walk", walk);
+
+        GameObject& root = scene.CreateObject("Goblin");
+        body = &scene.CreateObject("Body", &root.transform).transform;
+        body->gameObject().AddComponent<SpriteRenderer>().sprite = "idle";
+        animator = &root.AddComponent<Animator>();
+        animator->controller = "Goblin";
+    }
+
+    test::TestServices world;
+    Scene scene{world.services()};
+    Transform* body = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(Animations, PlayingAStateRestartsItAndPosesStayVisual) {
+    animator->Play("Attack");
+    for (int i = 0; i < 6; ++i) scene.Tick(1.0f / 60);  // 0.1 s
+    EXPECT_NEAR(body->animationPose.offset.x, -0.15f, 1e-3f);
+    EXPECT_EQ(body->localPosition.x, 0.0f) << "game logic never sees the pose";
+
+    animator->Play("Attack");
+    EXPECT_EQ(animator->stateTime(), 0.0f);
+    EXPECT_EQ(body->animationPose.offset.x, 0.0f) << "replaying the current state starts it over";
+    for (int i = 0; i < 15; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(body->gameObject().GetComponent<SpriteRenderer>()->sprite, "swing2");
+
+    animator->Play("Walk");
+    EXPECT_EQ(body->animationPose.offset.x, 0.0f) << "a new state clears what the old one moved";
+}
+
+TEST_F(Animations, AnimationTimeIsScaledGameTime) {
+    animator->Play("Walk");
+    scene.time().timeScale = 0.0f;
+    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(animator->stateTime(), 0.0f);
+
+    animator->ClearController();
+    scene.time().timeScale = 1.0f;
+    scene.Tick(0.1f);
+    EXPECT_EQ(body->animationPose, AnimationPose{}) << "without a controller nothing plays";
+}
+
+}  // namespace
+}  // namespace fm
