@@ -10,18 +10,14 @@
 
 #include "engine/scene/RenderComponents.h"
 
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm {
 namespace {
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public test::GameField {
 protected:
-    GameSceneTest() {
-        scene.SetContent(BuildGameScene);
-        scene.LoadScene();
-        scene.Tick(1.0f / 60.0f);
-    }
+    GameSceneTest() { test::LoadGameScene(scene, 1.0f / 60.0f); }
 
     // Every object, inactive ones and templates too.
     std::vector<GameObject*> All() const {
@@ -38,9 +34,6 @@ protected:
         }
         return out;
     }
-
-    test::TestServices world;
-    Scene scene{world.services()};
 };
 
 TEST_F(GameSceneTest, HasTheNamedObjectsLayersAndCameraOfTheSceneContract) {

@@ -6,7 +6,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/ui/JoyStick.h"
 
-#include "content/GameSceneRun.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 namespace {

@@ -11,9 +11,7 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
-#include "content/GameSceneRun.h"
-
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/system/Crypto.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <openssl/core_names.h>

@@ -220,10 +220,14 @@ bool SqlitePreferenceStore::Write(sqlite3_stmt* stmt, const char* what) {
     Warn(what, rc);
     if (_groupDepth > 0) {
         _groupOk = false;
-        if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        _log.LogWarning("preferences: the whole group of writes is discarded");
+        DiscardGroup();
     }
     return false;
+}
+
+void SqlitePreferenceStore::DiscardGroup() {
+    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    _log.LogWarning("preferences: the whole group of writes is discarded");
 }
 
 void SqlitePreferenceStore::Warn(const char* what, int rc) const {
@@ -275,10 +279,7 @@ void SqlitePreferenceStore::CommitGroup() {
         return;
     }
     if (--_groupDepth > 0 || !_groupOk) return;
-    if (!Exec("COMMIT", "commit a group of writes")) {
-        if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        _log.LogWarning("preferences: the whole group of writes is discarded");
-    }
+    if (!Exec("COMMIT", "commit a group of writes")) DiscardGroup();
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {

@@ -41,6 +41,8 @@ private:
     void OpenInMemory();
     bool Exec(const char* sql, const char* what);
     bool Write(sqlite3_stmt* stmt, const char* what);
+    // Rolls the open transaction back, if any: the group of writes leaves nothing behind.
+    void DiscardGroup();
     void Warn(const char* what, int rc) const;
 
     DebugLog& _log;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "engine/system/DebugLog.h"
 
 #include "game/battle/SoldierStatus.h"
+#include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
 #include "game/data/TableData.h"
@@ -50,11 +50,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
-// The card level-up reduces the attack interval by one per two levels, except for the classes whose
-// interval is fixed.
-bool HasFixedAtkSpd(int soldierType) {
-    return soldierType == Key(SoldierType::Stone1) || soldierType == Key(SoldierType::Witch1) ||
-           soldierType == Key(SoldierType::Repair1);
+// The attack interval at a card level, before items: the level-up takes one off per two levels, except
+// for the classes whose interval is fixed.
+int LevelAtkSpd(int level, const TableSoldier& row) {
+    const int type = row.index;
+    const bool fixed = type == Key(SoldierType::Stone1) || type == Key(SoldierType::Witch1) ||
+                       type == Key(SoldierType::Repair1);
+    return fixed ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
 }
 
 void SetText(Text* widget, std::string text) {
@@ -318,11 +320,7 @@ bool DataManager::UseGold(int useGold) {
 }
 
 bool DataManager::UseStartGold(int sg) {
-    if (sg <= 0 || gameData->resource.startGold < sg) {
-        return false;
-    }
-    gameData->resource.startGold -= sg;
-    return true;
+    return gameData->UseSilver(sg);
 }
 
 void DataManager::AddGold(int gold) {
@@ -391,7 +389,7 @@ void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
         return;
     }
     soldier->CompleteBuild();
-    repairSoldier.transform.SetPosition({0.5f, -0.5f, -3.0f});
+    repairSoldier.transform.SetPosition(TowerManager::kRepairPosition);
 }
 
 void DataManager::DieBuildingRepair(int key) {
@@ -525,7 +523,7 @@ int DataManager::GetSoldierHp(int level, const TableSoldier& row) const {
 }
 
 int DataManager::GetSoldierAtkSpd(int level, const TableSoldier& row) const {
-    const int interval = HasFixedAtkSpd(row.index) ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
+    const int interval = LevelAtkSpd(level, row);
     float dagger = 0.0f;
     GetBuffValue(Key(BuffType::Dagger), dagger);
     const int64_t reduced = int64_t{interval} - CeilProduct(dagger, interval);
@@ -533,7 +531,7 @@ int DataManager::GetSoldierAtkSpd(int level, const TableSoldier& row) const {
 }
 
 int DataManager::GetSoldierAtkSpdCloud(int level, const TableSoldier& row) const {
-    const int interval = HasFixedAtkSpd(row.index) ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
+    const int interval = LevelAtkSpd(level, row);
     return interval < 4 ? 3 : interval;
 }
 

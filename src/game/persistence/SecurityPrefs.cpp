@@ -23,6 +23,11 @@ std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+std::string OrDefault(std::string value, std::string_view defaultValue) {
+    if (value.empty()) return std::string(defaultValue);
+    return value;
+}
+
 const KeyMaterial& Material() {
     static const KeyMaterial material = [] {
         KeyMaterial m;
@@ -81,17 +86,7 @@ void SecurityPrefs::SetSecurityValue(std::string_view key, std::string_view valu
 }
 
 std::string SecurityPrefs::GetSecurityValue(std::string_view key) const {
-    const std::string encrypted = _store.Get(StoredKey(key)).value_or("");
-    if (encrypted.empty()) {
-        return {};
-    }
-    auto value = CheckedValue(encrypted);
-    if (!value) {
-        _log.LogWarning("SecurityPrefs: the entry \"" + std::string(key) +
-                        "\" cannot be decrypted; it reads as missing");
-        return {};
-    }
-    return *value;
+    return ReadChecked(_store.Get(StoredKey(key)).value_or(""), key);
 }
 
 std::string SecurityPrefs::SetCloudSecurityValue(std::string_view value) {
@@ -101,15 +96,7 @@ std::string SecurityPrefs::SetCloudSecurityValue(std::string_view value) {
 }
 
 std::string SecurityPrefs::GetCloudSecurityValue(std::string_view encryptValue) const {
-    if (encryptValue.empty()) {
-        return {};
-    }
-    auto value = CheckedValue(encryptValue);
-    if (!value) {
-        _log.LogWarning("SecurityPrefs: a cloud value cannot be decrypted; it reads as missing");
-        return {};
-    }
-    return *value;
+    return ReadChecked(encryptValue, std::nullopt);
 }
 
 void SecurityPrefs::DeleteKey(std::string_view key) {
@@ -153,8 +140,7 @@ float SecurityPrefs::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string SecurityPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
-    std::string value = GetSecurityValue(key);
-    return value.empty() ? std::string(defaultValue) : value;
+    return OrDefault(GetSecurityValue(key), defaultValue);
 }
 
 std::string SecurityPrefs::SetCloudInt(int value) {
@@ -187,14 +173,27 @@ float SecurityPrefs::GetCloudFloat(std::string_view encryptValue, float defaultV
 
 std::string SecurityPrefs::GetCloudString(std::string_view encryptValue,
                                           std::string_view defaultValue) const {
-    std::string value = GetCloudSecurityValue(encryptValue);
-    return value.empty() ? std::string(defaultValue) : value;
+    return OrDefault(GetCloudSecurityValue(encryptValue), defaultValue);
 }
 
 std::string SecurityPrefs::StoredKey(std::string_view key) {
     std::string salted(key);
     salted += Material()._saltForKey;
     return MakeHash(salted);
+}
+
+std::string SecurityPrefs::ReadChecked(std::string_view encrypted,
+                                       std::optional<std::string_view> key) const {
+    if (encrypted.empty()) {
+        return {};
+    }
+    auto value = CheckedValue(encrypted);
+    if (!value) {
+        const std::string what = key ? "the entry \"" + std::string(*key) + "\"" : "a cloud value";
+        _log.LogWarning("SecurityPrefs: " + what + " cannot be decrypted; it reads as missing");
+        return {};
+    }
+    return *value;
 }
 
 std::optional<std::string> SecurityPrefs::CheckedValue(std::string_view encrypted) {

@@ -70,6 +70,9 @@ private:
     // nullopt when the text is no cipher text of ours at all. Both read as missing, but the second points
     // at a damaged store and is worth a warning.
     static std::optional<std::string> CheckedValue(std::string_view encrypted);
+    // The checked value of an encrypted text, empty when the text is empty or rejected; a text that is no
+    // cipher text of ours is logged, under the key it was stored with or as a cloud value without one.
+    std::string ReadChecked(std::string_view encrypted, std::optional<std::string_view> key) const;
 
     PreferenceStore& _store;
     DebugLog& _log;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,16 +11,14 @@
 
 #include "content/MonsterBuilder.h"
 
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 
 // A field with the real monster, shot and explosion templates, the EnemyManager's pools and a tower, but no
 // controller: the monster side is driven through its own operations. One Step() is one fixed step.
-class MonsterField : public ::testing::Test {
+class MonsterField : public GameField {
 protected:
-    static constexpr Vector3 kTowerPosition{0.5f, -0.5f, 0.0f};
-
     MonsterField() {
         TableData::dataLoad();
         for (const char* layer : {"Monster", "SoldierBody", "Tower", "FieldBossBody", "Chest"}) {
@@ -30,37 +26,19 @@ protected:
         }
         scene.Build([&] {
             enemies = &BuildEnemyManager(scene);
-            tower = &scene.CreateObject("Tower");
-            tower->layer = scene.layers().NameToLayer("Tower");
-            tower->transform.localPosition = kTowerPosition;
-            tower->AddComponent<BoxCollider2D>().SetSize({1.6f, 1.6f});
-            enemies->Tower = tower;
+            tower = &BuildStandInTower(scene, *enemies);
         });
         enemies->DataLoad();
         scene.Tick(0.0f); // runs the start hooks
     }
 
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i)
-            scene.Tick(scene.time().fixedDeltaTime);
-    }
-
     // A living monster of the type at pos, set up for the stage, as the spawner would make it.
     GameObject& Spawn(MonsterType type, Vector3 pos, int stage = 1) {
         enemies->_currentStage = stage;
-        GameObject* slot = nullptr;
-        for (GameObject* m : enemies->Monsters) {
-            if (!m->activeSelf()) {
-                slot = m;
-                break;
-            }
-        }
-        enemies->Alloc(*slot, *enemies->monsterByType.at(type));
-        enemies->monsterNo += 1;
-        slot->transform.SetPosition(pos);
-        status(*slot).Load(*tower, stage);
+        GameObject& monster = SpawnMonster(*enemies, type, pos);
+        status(monster).Load(*tower, stage);
         enemies->Started = true;
-        return *slot;
+        return monster;
     }
 
     // A soldier of the type at pos: a root with SoldierStatus, its body on the layer "SoldierBody" and two
@@ -85,11 +63,6 @@ protected:
         return *root;
     }
 
-    static EnemyStatus& status(GameObject& monster) { return *monster.GetComponent<EnemyStatus>(); }
-    static SoldierStatus& soldier(GameObject& sd) { return *sd.GetComponent<SoldierStatus>(); }
-
-    TestServices services;
-    Scene scene{services.services()};
     EnemyManager* enemies = nullptr;
     GameObject* tower = nullptr;
 };

@@ -10,31 +10,23 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
-#include "content/GameScene.h"
-
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 namespace {
 
 // The whole game scene with a run started at stage 1 and no soldiers: the monster side as the
 // controller, the tower and the interface see it.
-class MonsterRun : public ::testing::Test {
+class MonsterRun : public GameField {
 protected:
     void SetUp() override {
-        BuildGameScene(scene);
-        scene.Tick(0.0f);
-        managers = scene.Find("Managers")->GetComponent<Managers>();
-        enemies = scene.Find("EnemyManager")->GetComponent<EnemyManager>();
-        data = scene.Find("DataManager")->GetComponent<DataManager>();
+        LoadGameScene(scene, 0.0f);
+        managers = &On<Managers>("Managers");
+        enemies = &On<EnemyManager>("EnemyManager");
+        data = &On<DataManager>("DataManager");
         towerMng = scene.FindObjectOfType<TowerManager>();
         managers->StageStart();
         ASSERT_EQ(managers->currentStage, 1);
-    }
-
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i)
-            scene.Tick(scene.time().fixedDeltaTime);
     }
 
     int silver() const { return data->gameData->resource.startGold; }
@@ -43,10 +35,7 @@ protected:
         return it == data->dicMvpSoldier.end() ? 0 : it->second;
     }
     GameObject& FirstMonster() const { return *enemies->actorMonster.front().monster; }
-    static EnemyStatus& status(GameObject& monster) { return *monster.GetComponent<EnemyStatus>(); }
 
-    TestServices services;
-    Scene scene{services.services()};
     Managers* managers = nullptr;
     EnemyManager* enemies = nullptr;
     DataManager* data = nullptr;

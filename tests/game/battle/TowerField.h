@@ -1,9 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <initializer_list>
 
-#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
@@ -19,17 +17,15 @@
 #include "content/MonsterBuilder.h"
 #include "content/TowerBuilder.h"
 
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 
 // The battle without an interface: the controller, the data owner with a first-run record, the monster side
 // with its real templates and pools, the field's tower and the tower side as the game builds it. The
 // controller loads everything at the first tick. One Step() is one fixed step.
-class TowerField : public ::testing::Test {
+class TowerField : public GameField {
 protected:
-    static constexpr Vector3 kTowerPosition{0.5f, -0.5f, 0.0f};
-
     TowerField() {
         TableData::dataLoad();
         for (const char* layer : {"Monster", "FieldBoss", "FieldBossBody", "Chest", "SoldierBody", "Tower",
@@ -40,22 +36,14 @@ protected:
             data = &scene.CreateObject("DataManager").AddComponent<DataManager>();
             managers = &scene.CreateObject("Managers").AddComponent<Managers>();
             enemies = &BuildEnemyManager(scene);
-            towerObject = &scene.CreateObject("Tower");
-            towerObject->layer = scene.layers().NameToLayer("Tower");
-            towerObject->transform.localPosition = kTowerPosition;
-            towerObject->AddComponent<BoxCollider2D>().SetSize({1.6f, 1.6f});
+            towerObject = &BuildStandInTower(scene, *enemies);
             GameObject& picture = scene.CreateObject("Body", &towerObject->transform);
             picture.AddComponent<SpriteRenderer>().sprite = "Tower";
-            enemies->Tower = towerObject;
             tower = &BuildTower(scene);
         });
         scene.Tick(0.0f); // the start hooks: the controller loads everything
     }
 
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i)
-            scene.Tick(scene.time().fixedDeltaTime);
-    }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / scene.time().fixedDeltaTime + 0.5f)); }
 
     Protocol::GameData& record() { return *data->gameData; }
@@ -99,21 +87,12 @@ protected:
     // A living monster that stands still at pos; tough enough to survive a test's shots unless told
     // otherwise.
     GameObject& Spawn(Vector3 pos, int hp = 1000000, MonsterType type = MonsterType::Goblin1) {
-        GameObject* slot = nullptr;
-        for (GameObject* m : enemies->Monsters) {
-            if (!m->activeSelf()) {
-                slot = m;
-                break;
-            }
-        }
-        enemies->Alloc(*slot, *enemies->monsterByType.at(type));
-        enemies->monsterNo += 1;
-        slot->transform.SetPosition(pos);
-        EnemyStatus& status = *slot->GetComponent<EnemyStatus>();
-        status.mvSpd = 0;
-        status.hp = hp;
-        status.maxHp = hp;
-        return *slot;
+        GameObject& monster = SpawnMonster(*enemies, type, pos);
+        EnemyStatus& stats = status(monster);
+        stats.mvSpd = 0;
+        stats.hp = hp;
+        stats.maxHp = hp;
+        return monster;
     }
 
     GameObject& Hire(SoldierType type) {
@@ -122,14 +101,11 @@ protected:
         return *list.at(tower->soldierNo - 1);
     }
 
-    static SoldierStatus& soldier(GameObject& sd) { return *sd.GetComponent<SoldierStatus>(); }
     Vector3 center() const { return tower->SoldiersCenter->transform.position(); }
     void Steer(Vector2 axis) { scene.input().SetKeyAxis(axis); }
     // Shots fired so far: the shot pool (150) is taken in strict rotation, and no test fires that many.
     int shotsFired() const { return enemies->_bulletPoolIndex; }
 
-    TestServices services;
-    Scene scene{services.services()};
     DataManager* data = nullptr;
     Managers* managers = nullptr;
     EnemyManager* enemies = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -16,14 +16,14 @@
 #include "game/persistence/SecurityPrefs.h"
 #include "game/ui/UiTextManager.h"
 
-#include "support/TestServices.h"
+#include "support/GameField.h"
 
 namespace fm::test {
 
 // The controller with the managers it talks to, on their named objects, without the scene content: the
 // monster waves and the tower have no templates, so nothing spawns and nobody is hired by itself.
 // The first frame runs the start-up (the first-run record is written).
-class FlowFixture : public ::testing::Test {
+class FlowFixture : public GameField {
 protected:
     void SetUp() override {
         scene.Build([&] {
@@ -59,8 +59,6 @@ protected:
         return out;
     }
 
-    TestServices services;
-    Scene scene{services.services()};
     Managers* managers = nullptr;
     DataManager* data = nullptr;
     UiTextManager* ui = nullptr;

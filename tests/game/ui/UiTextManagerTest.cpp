@@ -41,11 +41,6 @@ protected:
             return o;
         });
     }
-
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i)
-            scene.Tick(scene.time().fixedDeltaTime);
-    }
 };
 
 // --- reward screen ----------------------------------------------------------------------------------------
