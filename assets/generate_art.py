@@ -545,8 +545,8 @@ def plinth(p, R=104, r=24, h=-40):
 
 
 def tower():
-    p = Pic("Tower", -110, -300, 220, 300, "Tower", "2.2 x 3 units",
-            "BASE CENTRE: bottom edge, horizontally centred (picture spans x -1.1..1.1, y 0..3)")
+    p = Pic("Tower", -110, -300, 220, 300, "Tower", "1.8 x 2.45 units",
+            "BASE CENTRE: bottom edge, horizontally centred (picture spans x -0.9..0.9, y 0..2.45)")
     rnd = random.Random(4)
     R, r = 82, 20
     hb, ht = -40, -190
@@ -664,7 +664,7 @@ def tower():
 
 
 def tower_rubble():
-    p = Pic("TowerRubble", -110, -140, 220, 140, "Tower", "2.2 x 1.4 units",
+    p = Pic("TowerRubble", -110, -140, 220, 140, "Tower", "1.8 x 1.15 units",
             "BASE CENTRE: bottom edge, horizontally centred (same base as Tower)")
     rnd = random.Random(9)
     R, r = 82, 20
@@ -1005,8 +1005,26 @@ def wpic(name, hw, hh, size):
                "GRIP at the centre; points left (-x)")
 
 
+# The weapons that turn to aim are drawn with the barrel AIM_TILT degrees below the left horizontal: the
+# game turns such a weapon so that a barrel drawn this way points straight at the target, and at rest the
+# soldier holds it lowered.
+AIM_TILT = 18.6
+
+
+def aimed_wpic(name, hw, hh, size):
+    """A weapon of half-size hw x hh drawn tilted by AIM_TILT about its grip, in a frame holding the tilt."""
+    a = math.radians(AIM_TILT)
+    p = Pic(name, 0, 0, 0, 0, "Weapons", size,
+            "GRIP at the centre; points left (-x), lowered %s degrees" % n(AIM_TILT))
+    w = math.ceil(hw * math.cos(a) + hh * math.sin(a))
+    h = math.ceil(hw * math.sin(a) + hh * math.cos(a))
+    p.vb = (-w, -h, 2 * w, 2 * h)
+    p.begin("rotate(%s)" % n(-AIM_TILT))
+    return p
+
+
 def weapon_gunner():
-    p = wpic("Weapon_Gunner1", 44, 14, "0.88 x 0.28 units (rifle 0.74 long)")
+    p = aimed_wpic("Weapon_Gunner1", 44, 14, "0.94 x 0.56 units (rifle 0.74 long)")
     wood = p.cel(WOOD, WOOD_D, 30, 20, 90, 0.55)
     p.path("M4 -8L26 -8L33 -4L33 7L26 8L12 2L4 2Z", wood)          # stock
     p.path("M-1 -2L5 -2L6 7L0 8Z", WOOD_D, sw=3)                 # grip
@@ -1017,11 +1035,12 @@ def weapon_gunner():
     p.rect(-40, -13, 3, 5, IRON, sw=2)
     p.path("M-2 2Q-4 8 2 8", "none", stroke=OUT, sw=2.4)
     p.rect(20, -6, 10, 3, SIG["Gunner1"], rx=1.5, stroke=None)
+    p.end()
     p.save()
 
 
 def weapon_sniper():
-    p = wpic("Weapon_Sniper1", 62, 22, "1.2 x 0.32 units (rifle 1.0 long)")
+    p = aimed_wpic("Weapon_Sniper1", 62, 22, "1.32 x 0.82 units (rifle 1.0 long)")
     wood = p.cel("#8a6a45", "#5e4630", 30, 20, 90, 0.55)
     p.path("M4 -8L30 -9L40 -4L40 8L32 9L14 3L4 3Z", wood)
     p.path("M-1 -2L5 -2L6 8L0 9Z", "#5e4630", sw=3)
@@ -1040,11 +1059,12 @@ def weapon_sniper():
     p.line([(-14, -17), (0, -17)], "#ffffff", 1.6, op=0.4)
     p.path("M-2 3Q-4 9 2 9", "none", stroke=OUT, sw=2.4)
     p.rect(24, -6, 12, 3, SIG["Sniper1"], rx=1.5, stroke=None)
+    p.end()
     p.save()
 
 
 def weapon_bomber():
-    p = wpic("Weapon_Bomb1", 40, 18, "0.8 x 0.36 units (tube 0.64 long)")
+    p = aimed_wpic("Weapon_Bomb1", 40, 18, "0.88 x 0.6 units (tube 0.64 long)")
     tube = p.band([(0, "#6b7088"), (0.4, "#6b7088"), (0.4, "#4a4d62"), (1, "#4a4d62")], 0, 0, 0, 100)
     p.path("M-2 2L5 2L7 13L0 14Z", WOOD_D, sw=3)
     p.rect(-30, -14, 52, 15, tube, rx=5)
@@ -1056,6 +1076,7 @@ def weapon_bomber():
     p.rect(18, -11, 8, 9, "#4a4d62", rx=2, sw=3)
     p.line([(-24, -11), (6, -11)], "#ffffff", 2, op=0.35)
     p.circle(-6, -17, 3, "#4a4d62", sw=2.4)
+    p.end()
     p.save()
 
 
@@ -2757,6 +2778,8 @@ def write_readme():
              "per unit.")
     L.append("- Characters face LEFT; flip with a negative x scale to face right.")
     L.append("- Weapons point LEFT with the grip at the centre of the picture; rotate them about that centre.")
+    L.append("  The gunner's, sniper's and bomber's weapons, which turn to aim, are drawn lowered %s degrees: "
+             "the aiming turn points a barrel drawn so straight at the target." % n(AIM_TILT))
     L.append("- Soldier pictures share one frame (0.8 x 0.96 units, feet on the bottom edge). Offsets from the "
              "picture centre, in world units with x right and y up: the front hand (Weapon1) at (%s, %s); the "
              "pistol soldier's second hand (Weapon2) at (%s, %s)." % (

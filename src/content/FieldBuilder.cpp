@@ -22,6 +22,7 @@ constexpr int kTilesOutside = 3;
 constexpr Color kOutsideTint{0.8f, 0.84f, 0.8f, 1.0f}; // grass beyond the fence is darker: out of bounds
 constexpr Color kBackground = Color::Hex(0x56a13b);    // the outside grass's tone, where no tile lies
 constexpr Vector2 kPathSize{6.0f, 6.0f};               // the plaza is wide enough for the squad at rest
+constexpr Vector2 kPathCentre{0.0f, 0.4f}; // between the tower and the squad gathered in front of it
 // FieldBorder (4 × 1 units, repeating) squeezed 6 % so that whole pieces span each side.
 constexpr int kBorderPieces = 8;
 constexpr Vector2 kBorderPieceSize{4.0f, 1.0f};
@@ -36,12 +37,14 @@ constexpr int kFlowerOrder = -80;  // flowers grow on both
 constexpr int kBorderOrder = -50;  // the fence stays behind anyone walking along it
 constexpr int kStandingOrder = 0;  // bushes and rocks sort with the characters by height
 
-// The tower: the picture at its own size (a quarter of the view's width), its plinth just below the
-// field's centre so that the bulk of the tower is centred on it, the shadow (1 × 0.4) stretched to
-// 2.4 × 0.7 under the plinth.
-constexpr Vector2 kTowerPictureSize{2.2f, 3.0f};
-constexpr Vector2 kTowerPictureOffset{0.0f, -0.6f};
-constexpr Vector2 kTowerShadowScale{2.4f, 1.75f};
+// The tower: the picture at a fifth of the view's width, low enough that monsters striking it from behind
+// show their heads over the battlements; its plinth's front edge 0.2 behind the squad's back row (the rally
+// point (0.5, −0.5) plus 0.8), so that a squad gathered at the tower stands in front of it, even while the
+// picture shakes (0.1); the shadow (1 × 0.4) stretched to 2 × 0.58 under the plinth. The picture sorts by
+// its plinth, as characters sort by their feet.
+constexpr Vector2 kTowerPictureSize{1.8f, 2.45f};
+constexpr Vector2 kTowerPictureOffset{0.0f, 0.5f};
+constexpr Vector2 kTowerShadowScale{2.0f, 1.45f};
 
 // The camera: 16 units high, so 9 across the 9:16 canvas (60 px per unit at 540 px), at the depth its
 // follow behaviour keeps.
@@ -164,7 +167,7 @@ void BuildBorder(Scene& scene, Transform& field) {
 GameObject& BuildField(Scene& scene) {
     GameObject& field = scene.CreateObject("Field");
     BuildGround(scene, field.transform);
-    Picture(scene, "Path", field.transform, {0.0f, 0.0f}, kPathOrder).size = kPathSize;
+    Picture(scene, "Path", field.transform, kPathCentre, kPathOrder).size = kPathSize;
     BuildBorder(scene, field.transform);
     Transform& decorations = scene.CreateObject("Decorations", &field.transform).transform;
     for (const Decoration& d : kGroundDecorations) {
@@ -179,14 +182,16 @@ GameObject& BuildField(Scene& scene) {
 GameObject& BuildTowerPicture(Scene& scene) {
     GameObject& tower = scene.CreateObject("Tower");
     tower.layer = scene.layers().Define("Tower");
-    tower.AddComponent<SortingGroup>().sortingOrder = kStandingOrder;
 
-    SpriteRenderer& shadow = Picture(scene, "shadow", tower.transform, kTowerPictureOffset, -1);
+    // Flat on the ground, under everything that stands on it.
+    SpriteRenderer& shadow =
+        Picture(scene, "shadow", tower.transform, kTowerPictureOffset, kStandingOrder - 1);
     shadow.sprite = "Shadow";
     shadow.size = {1.0f, 0.4f};
     shadow.transform().localScale = {kTowerShadowScale.x, kTowerShadowScale.y, 1.0f};
 
     SpriteRenderer& body = Picture(scene, "Body", tower.transform, kTowerPictureOffset, 0);
+    body.gameObject().AddComponent<SortingGroup>().sortingOrder = kStandingOrder;
     body.sprite = "Tower";
     body.size = kTowerPictureSize;
     body.pivot = {0.5f, 0.0f};

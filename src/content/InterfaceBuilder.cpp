@@ -51,7 +51,14 @@ void Wire(Scene& scene, Managers& managers, UiTextManager& ui, GameObject& dataO
     if (Camera* camera = scene.mainCamera()) {
         managers.MainCamera = &camera->gameObject();
         auto& follow = Attached<MainCamera_Action>(camera->gameObject());
-        if (managers.TowerMng) follow.Player = managers.TowerMng->SoldiersCenter;
+        // The rally point carries the point the camera follows; the first frame already shows it there.
+        if (managers.TowerMng && managers.TowerMng->SoldiersCenter) {
+            if (Transform* target = managers.TowerMng->SoldiersCenter->transform.Find("CameraTarget")) {
+                follow.Player = &target->gameObject();
+                const Vector3 at = target->position();
+                camera->transform().SetPosition({at.x, at.y, MainCamera_Action::kDepth});
+            }
+        }
     }
     if (EnemyManager* enemies =
             managers.EnemyMng ? managers.EnemyMng->GetComponent<EnemyManager>() : nullptr) {

@@ -43,7 +43,7 @@ constexpr Vector2 kRightCounter{44.0f, 436.0f};  // diamonds: shown in both scre
 constexpr Vector2 kCounterSize{190.0f, kPillHeight};
 constexpr Vector2 kCornerButton{212.0f, 436.0f}; // language (main) and settings (run): top-right thumb reach
 constexpr Vector2 kStageCaption{0.0f, 372.0f};   // under the counters, read at a glance in both screens
-constexpr Vector2 kLogo{0.0f, 262.0f};           // between the caption and the tower's roof
+constexpr Vector2 kLogo{0.0f, 266.0f};           // between the caption and the tower's bars over its roof
 constexpr Vector2 kLogoSize{300.0f, 150.0f};
 constexpr Vector2 kStartButton{0.0f, -250.0f}; // the one big action, where the thumb rests
 constexpr Vector2 kStartButtonSize{320.0f, 104.0f};

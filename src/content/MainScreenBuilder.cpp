@@ -32,11 +32,13 @@ void BuildUpgradeButton(InterfaceContext& c, Transform& parent) {
                   words::kLevel);
     c.ui.LevelText = &ui::Label(c.scene, "LevelText", face, "1", {-38.0f, -20.0f}, {60.0f, 30.0f}, 22.0f,
                                 Color::White(), Text::Align::Left);
+    c.ui.LevelText->shrinkToFit = true;
 
     Image& price = ui::Panel(c.scene, "Price", face, {104.0f, 0.0f}, {130.0f, 56.0f}, kPillFill, 28.0f);
     ui::Picture(c.scene, "PriceIcon", price.transform(), "IconGold", {-40.0f, 0.0f}, {34.0f, 34.0f});
-    c.ui.UpgradePriceText = &ui::Label(c.scene, "UpgradePriceText", price.transform(), "0", {16.0f, 1.0f},
-                                       {80.0f, 40.0f}, 25.0f, kGoldText, Text::Align::Left);
+    c.ui.UpgradePriceText = &ui::Label(c.scene, "UpgradePriceText", price.transform(), "0", {20.0f, 1.0f},
+                                       {76.0f, 40.0f}, 25.0f, kGoldText, Text::Align::Left);
+    c.ui.UpgradePriceText->shrinkToFit = true;
 }
 
 } // namespace

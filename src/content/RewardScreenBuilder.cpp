@@ -36,8 +36,10 @@ void PodiumPlace(InterfaceContext& c, Transform& parent, const char* name, const
 Text& GoldAmount(InterfaceContext& c, Transform& row, const char* name) {
     ui::Label(c.scene, "Arrow", row, "→", {68.0f, 1.0f}, {30.0f, 36.0f}, 22.0f, style::kSoftText);
     ui::Picture(c.scene, "GoldIcon", row, "IconGold", {102.0f, 0.0f}, {32.0f, 32.0f});
-    return ui::Label(c.scene, name, row, "0", {164.0f, 1.0f}, {80.0f, 36.0f}, 26.0f, style::kGoldText,
-                     Text::Align::Left);
+    Text& amount = ui::Label(c.scene, name, row, "0", {164.0f, 1.0f}, {80.0f, 36.0f}, 26.0f, style::kGoldText,
+                             Text::Align::Left);
+    amount.shrinkToFit = true;
+    return amount;
 }
 
 Transform& Row(InterfaceContext& c, Transform& box, const char* name, float y, const words::Words& caption,
@@ -89,12 +91,14 @@ void BuildRewardScreen(InterfaceContext& c) {
                                 .transform();
     c.ui.StageResultGoldText =
         &ui::Label(c.scene, "StageResultGoldText", stageBadge, "1", {0.0f, 1.0f}, {58.0f, 34.0f}, 21.0f);
+    c.ui.StageResultGoldText->shrinkToFit = true;
     c.ui.GoldResultText_Stage = &GoldAmount(c, stageRow, "GoldResultText_Stage");
 
     Transform& silverRow = Row(c, gold, "SilverRow", 6.0f, words::kSilverGold, 21.0f, kSoftText);
     ui::Picture(c.scene, "SilverIcon", silverRow, "IconSilver", {-24.0f, 0.0f}, {28.0f, 28.0f});
-    c.ui.SilverResultText = &ui::Label(c.scene, "SilverResultText", silverRow, "0", {18.0f, 1.0f},
-                                       {64.0f, 36.0f}, 21.0f, Color::White(), Text::Align::Left);
+    c.ui.SilverResultText = &ui::Label(c.scene, "SilverResultText", silverRow, "0", {22.0f, 1.0f},
+                                       {58.0f, 36.0f}, 21.0f, Color::White(), Text::Align::Left);
+    c.ui.SilverResultText->shrinkToFit = true;
     c.ui.GoldResultText = &GoldAmount(c, silverRow, "GoldResultText");
 
     ui::Panel(c.scene, "Divider", gold, {0.0f, -22.0f}, {400.0f, 2.0f}, Color::Hex(0xffffff, 0.25f), 0.0f);
@@ -102,6 +106,7 @@ void BuildRewardScreen(InterfaceContext& c) {
     ui::Picture(c.scene, "TotalIcon", totalRow, "IconGold", {96.0f, 0.0f}, {40.0f, 40.0f});
     c.ui.TotalGoldText = &ui::Label(c.scene, "TotalGoldText", totalRow, "0", {168.0f, 1.0f}, {100.0f, 44.0f},
                                     34.0f, kGoldText, Text::Align::Left);
+    c.ui.TotalGoldText->shrinkToFit = true;
 
     // The run always ends as a fall or a giving-up, so the stage counter starts over at the start stage.
     Button& reward = ui::FaceButton(c.scene, "GetRewardBtn", window, {-112.0f, -330.0f}, {216.0f, 76.0f},

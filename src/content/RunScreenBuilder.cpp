@@ -46,6 +46,7 @@ ActionFace ActionButton(InterfaceContext& c, Transform& parent, const char* name
         ui::Picture(c.scene, "PriceIcon", t, currency, {-30.0f, -38.0f}, {26.0f, 26.0f});
         price = &ui::Label(c.scene, priceName, t, "0", {14.0f, -37.0f}, {64.0f, 28.0f}, 22.0f, Color::White(),
                            Text::Align::Left);
+        price->shrinkToFit = true;
     }
     return {button, price};
 }
@@ -85,6 +86,7 @@ void BuildRunScreen(InterfaceContext& c) {
                              {64.0f, 30.0f}, kPanelFill, 15.0f, kPanelBorder, 2.0f);
     c.data.populationText =
         &ui::Label(c.scene, "populationText", badge.transform(), "0/1", {0.0f, 1.0f}, {64.0f, 30.0f}, 18.0f);
+    c.data.populationText->shrinkToFit = true;
 
     ActionFace attack = ActionButton(c, t, "AttackUpBtn", 1, "IconAttackUp", words::kAttack, "IconSilver",
                                      "AttackUpPriceText");

@@ -83,7 +83,8 @@ struct SoldierRow {
     Vector2 boxSize;
     const char* weapon1; // picture of the front weapon, "" for none
     Vector2 weaponSize;  // as the picture is drawn: 100 picture units per world unit
-    Vector3 aim1;        // muzzle, in the weapon's own space (weapons point left, grip at 0)
+    Vector3 aim1;        // muzzle, in the weapon's own space (weapons point left, grip at 0; those that
+                         // turn to aim are drawn lowered 18.6°, see assets/README.md)
     const char* weapon2;
     Vector3 aim2;
     const char* stack; // picture of the stacked projectiles, "" for none
@@ -95,13 +96,13 @@ constexpr SoldierRow kSoldiers[] = {
     // type, name, controller, layer, attack radius, own box offset and size,
     // weapon1 picture, its drawn size, its muzzle; weapon2 picture, its muzzle; stack picture; reason
     {SoldierType::Gunner1, "Gunner1", "SoldierGunner1", kSoldierLayer, 3.2f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Gunner1", {0.88f, 0.28f}, {-0.40f, 0.03f, 0.0f}, "", {}, "",
+     "Weapon_Gunner1", {0.94f, 0.56f}, {-0.39f, -0.10f, 0.0f}, "", {}, "",
      "the all-rounder: a rifle's reach, an area two thirds of the screen wide"},
     {SoldierType::Sniper1, "Sniper1", "SoldierSniper1", kSoldierLayer, 4.6f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Sniper1", {1.24f, 0.44f}, {-0.56f, 0.03f, 0.0f}, "", {}, "",
+     "Weapon_Sniper1", {1.32f, 0.82f}, {-0.54f, -0.15f, 0.0f}, "", {}, "",
      "slow (2 s) but the longest reach: picks monsters off before they reach the column"},
     {SoldierType::Bomb1, "Bomb1", "SoldierBomb1", kSoldierLayer, 3.0f, {0.0f, 0.47f}, {0.6f, 0.9f},
-     "Weapon_Bomb1", {0.8f, 0.36f}, {-0.36f, 0.04f, 0.0f}, "", {}, "",
+     "Weapon_Bomb1", {0.88f, 0.6f}, {-0.35f, -0.08f, 0.0f}, "", {}, "",
      "lobbed bombs land a little short of a rifle; the blast covers the rest"},
     {SoldierType::Repair1, "Repair1", "SoldierRepair1", "Repair", 0.0f, {0.0f, 0.45f}, {0.5f, 0.85f},
      "Weapon_Repair1", {0.68f, 0.36f}, {-0.26f, 0.0f, 0.0f}, "", {}, "",

@@ -24,8 +24,10 @@ Text& Counter(InterfaceContext& c, Transform& parent, const char* name, const ch
     if (iconObject) *iconObject = &picture.gameObject();
     const float textLeft = left + 54.0f;
     const float width = kCounterSize.x - 66.0f;
-    return ui::Label(c.scene, textName, pill.transform(), "0", {textLeft + width / 2, 1.0f},
-                     {width, kPillHeight}, 27.0f, Color::White(), Text::Align::Left);
+    Text& amount = ui::Label(c.scene, textName, pill.transform(), "0", {textLeft + width / 2, 1.0f},
+                             {width, kPillHeight}, 27.0f, Color::White(), Text::Align::Left);
+    amount.shrinkToFit = true; // a rich player's ten digits stay on the pill
+    return amount;
 }
 
 } // namespace

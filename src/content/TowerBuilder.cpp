@@ -22,24 +22,28 @@ namespace {
 // The field's tower object (made by the field content) and the picture it shows.
 constexpr const char* kTowerObject = "Tower";
 constexpr const char* kTowerPicture = "Tower";
-constexpr float kTowerHeight = 3.0f; // the tower picture is 3 units tall over its base centre
-// The area monsters strike, on the tower object's layer "Tower": the round body over the plinth, from the
-// base up to the middle of the wall, so monsters from below stop at the plinth and those from above behind
-// it.
-constexpr Vector2 kTowerAreaOffset{0.0f, 0.3f}; // from the tower object, whose picture's base is 0.6 below it
-constexpr Vector2 kTowerAreaSize{1.8f, 1.8f};
+constexpr float kTowerHeight = 2.45f; // the tower picture is 2.45 units tall over its base centre
+// The area monsters strike, on the tower object's layer "Tower": the round body from just before the plinth
+// (the picture's base is 0.5 above the tower object, which the area still covers) up to the wall's middle,
+// so monsters from below stop at the plinth and those from above behind the wall, within reach of the squad
+// gathered in front of the tower, their heads over the battlements.
+constexpr Vector2 kTowerAreaOffset{0.0f, 0.95f};
+constexpr Vector2 kTowerAreaSize{1.5f, 1.5f};
 
 // The rally point's flag: drawn 0.6 x 0.64 units, the foot of the pole on the rally point.
 constexpr const char* kFlagController = "RallyFlag";
 constexpr Vector2 kFlagSize{0.6f, 0.64f};
 constexpr Vector3 kFlagOffset{0.0f, 0.0f, 0.0f};
-constexpr int kFlagOrder = 5; // among the squad, sorted by its foot like a soldier
+constexpr int kFlagOrder = 5; // over the squad crowding round it: the player always sees the rally point
+// What the camera follows: a point above the rally point, so that the view shows the squad in its lower half
+// and the tower standing behind it in the upper half.
+constexpr Vector3 kCameraTargetOffset{0.0f, 1.0f, 0.0f};
 
 // The tower's bars: on a world canvas above the roof, wide enough to read at a glance on a phone.
 constexpr float kHudGap = 0.3f; // between the roof and the hit-point bar
-constexpr Vector2 kHudBackSize{1.9f, 0.42f};
-constexpr Vector2 kHpBarSize{1.76f, 0.18f};
-constexpr Vector2 kShieldBarSize{1.76f, 0.1f};
+constexpr Vector2 kHudBackSize{1.8f, 0.42f};
+constexpr Vector2 kHpBarSize{1.66f, 0.18f};
+constexpr Vector2 kShieldBarSize{1.66f, 0.1f};
 constexpr float kHpBarY = 0.06f;                             // in the frame, above its centre
 constexpr float kShieldBarY = -0.11f;                        // the thinner shield bar under it
 constexpr Color kHudBackColor = Color::Hex(0x2b1f30, 0.85f); // the game's outline colour
@@ -47,9 +51,11 @@ constexpr Color kHpColor = Color::Hex(0x5ed16a);             // the friendly gre
 constexpr Color kShieldColor = Color::Hex(0x6fc2ff);         // the shield's sky blue
 
 // The shield overlay: a translucent bubble slightly larger than the tower, its opacity the shield fraction.
+// It is drawn with the tower picture, right after it, so whatever stands in front of the tower stays in front
+// of its shield too, and it shakes with the tower.
 constexpr const char* kShieldPicture = "TowerShield";
-constexpr Vector2 kShieldSize{2.6f, 3.4f};
-constexpr Vector3 kShieldOffset{0.0f, 1.45f, 0.0f}; // centred on the tower's body
+constexpr Vector2 kShieldSize{2.15f, 2.8f};
+constexpr Vector3 kShieldOffset{0.0f, 1.2f, 0.0f}; // centred on the tower's body, from the picture's base
 
 AnimationTrack Track(const char* path, AnimatedProperty property, std::initializer_list<Keyframe> keys) {
     return AnimationTrack{path, property, std::vector<Keyframe>(keys)};
@@ -82,6 +88,7 @@ GameObject& BuildRallyPoint(Scene& scene) {
     renderer.sprite = "RallyFlag";
     renderer.size = kFlagSize;
     renderer.pivot = {0.5f, 0.0f};
+    scene.CreateObject("CameraTarget", &center.transform).transform.localPosition = kCameraTargetOffset;
     return center;
 }
 
@@ -97,16 +104,17 @@ Image& AddBarImage(Scene& scene, Transform& parent, const char* name, Vector2 si
     return image;
 }
 
-void BuildTowerHud(Scene& scene, TowerManager& tower, Vector3 towerBase) {
-    GameObject& shield = scene.CreateObject("TowerShieldOverlay");
-    shield.transform.localPosition = towerBase + kShieldOffset;
-    shield.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
-    shield.AddComponent<RectTransform>().size = kShieldSize;
-    auto& overlay = shield.AddComponent<Image>();
+void BuildTowerShield(Scene& scene, TowerManager& tower, GameObject& picture) {
+    GameObject& shield = scene.CreateObject("Shield", &picture.transform);
+    shield.transform.localPosition = kShieldOffset;
+    auto& overlay = shield.AddComponent<SpriteRenderer>();
     overlay.sprite = kShieldPicture;
-    overlay.raycastTarget = false;
+    overlay.size = kShieldSize;
+    overlay.sortingOrder = 1; // over the tower picture, inside its sorting unit
     tower.Shield = &overlay;
+}
 
+void BuildTowerHud(Scene& scene, TowerManager& tower, Vector3 towerBase) {
     GameObject& hud = scene.CreateObject("TowerHud");
     hud.transform.localPosition = towerBase + Vector3{0.0f, kTowerHeight + kHudGap, 0.0f};
     auto& canvas = hud.AddComponent<Canvas>();
@@ -155,6 +163,7 @@ TowerManager& BuildTower(Scene& scene) {
             towerBase = picture->transform.position();
             tower.towerShake = &picture->AddComponent<TowerShake>();
             tower.towerSprite = picture->GetComponent<SpriteRenderer>();
+            BuildTowerShield(scene, tower, *picture);
         }
     }
     BuildTowerHud(scene, tower, Vector3{towerBase.x, towerBase.y, 0.0f});

@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/RenderComponents.h"
+
+#include "game/battle/EnemyManager.h"
+#include "game/battle/EnemyStatus.h"
+#include "game/battle/SoldierStatus.h"
+#include "game/battle/TowerManager.h"
+#include "game/flow/Managers.h"
+#include "game/ui/MainCamera_Action.h"
 
 #include "support/GameField.h"
 
@@ -104,6 +112,79 @@ TEST_F(GameSceneTest, TheFenceClosesTheFieldAndGrassReachesBeyondTheView) {
         reach = std::max(reach, std::fabs(tile->position().x) + r->size.x * 0.5f);
     }
     EXPECT_GE(reach, kHalf + 8.0f);
+}
+
+TEST_F(GameSceneTest, TheCameraStartsOnWhatItFollowsSoTheFirstFramesDoNotGlide) {
+    Camera* camera = scene.mainCamera();
+    GameObject* target = scene.Find("SoldiersCenter/CameraTarget");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(camera->gameObject().GetComponent<MainCamera_Action>()->Player, target);
+    const Vector3 at = camera->transform().position(), followed = target->transform.position();
+    EXPECT_NEAR(at.x, followed.x, 1e-4f);
+    EXPECT_NEAR(at.y, followed.y, 1e-4f);
+}
+
+// A run with the waves held back, so that only what a test places is on the field.
+class GameSceneRunTest : public GameSceneTest {
+protected:
+    GameSceneRunTest() {
+        On<Managers>("Managers").StageStart();
+        enemies.currentStageMonster.clear();
+        enemies._startNextStageTimer = true;
+    }
+
+    EnemyManager& enemies = On<EnemyManager>("EnemyManager");
+    TowerManager& tower = On<TowerManager>("TowerManager");
+};
+
+TEST_F(GameSceneRunTest, TheSquadGatheredAtTheRallyPointIsDrawnInFrontOfTheTowerAndItsShield) {
+    for (int spot = 0; spot < 3; ++spot) // the column's three spots: 0, +0.8 and -0.8 from the rally point
+        tower.IncreaseActvSoldier(SoldierType::Gunner1);
+    Step();
+    RenderQueue queue;
+    queue.Collect(scene);
+    int towerAt = -1, shieldAt = -1;
+    std::vector<int> soldiersAt;
+    for (int i = 0; i < static_cast<int>(queue.sprites().size()); ++i) {
+        std::string_view sprite = queue.sprites()[i].sprite;
+        if (sprite == "Tower") towerAt = i;
+        if (sprite == "TowerShield") shieldAt = i;
+        if (sprite == "Soldier_Gunner1") soldiersAt.push_back(i);
+    }
+    ASSERT_GE(towerAt, 0);
+    ASSERT_GE(shieldAt, 0);
+    ASSERT_EQ(soldiersAt.size(), 3u);
+    for (int at : soldiersAt) {
+        EXPECT_GT(at, towerAt) << "a soldier behind the tower picture";
+        EXPECT_GT(at, shieldAt) << "a soldier under the tower's shield";
+    }
+}
+
+TEST_F(GameSceneRunTest, AMonsterStrikingTheTowerFromWhereverItCameIsInReachOfTheRallyPoint) {
+    // The spawn area's corners and middles, above and below the field: the monsters arrive off-centre.
+    const Vector3 spawns[] = {{-5.0f, 12.5f, 0.0f},  {6.0f, 12.5f, 0.0f},  {0.5f, 11.0f, 0.0f},
+                              {-5.0f, -12.5f, 0.0f}, {6.0f, -12.5f, 0.0f}, {0.5f, -11.0f, 0.0f}};
+    std::vector<EnemyStatus*> walkers;
+    for (Vector3 at : spawns) {
+        GameObject& monster = test::SpawnMonster(enemies, MonsterType::Goblin1, at);
+        EnemyStatus& walker = status(monster);
+        walker.Load(*enemies.Tower, 1); // walks from where it was put
+        walker.hp = 100000;
+        walker.dam = 0; // the tower stands however long the walk takes
+        walkers.push_back(&walker);
+    }
+    auto allArrived = [&] {
+        return std::all_of(walkers.begin(), walkers.end(), [](EnemyStatus* w) { return w->towerSw; });
+    };
+    for (int steps = 0; steps < 1500 && !allArrived(); ++steps)
+        Step();
+    ASSERT_TRUE(allArrived()) << "every monster reaches the tower";
+
+    tower.IncreaseActvSoldier(SoldierType::Gunner1); // the first hire stands on the rally point itself
+    Step(2);
+    EXPECT_EQ(soldier(*tower.actorSoldiers.begin()->second).inTriggerList.size(), walkers.size())
+        << "a gunner at the rally point can shoot every monster at the tower";
 }
 
 } // namespace

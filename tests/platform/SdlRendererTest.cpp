@@ -179,6 +179,28 @@ TEST_F(SdlRendererTest, TextsAreDrawnInTheirColour) {
     }
 }
 
+TEST_F(SdlRendererTest, ATextKeptOnOneLineShrinksIntoItsRectangle) {
+    GameObject& o = scene.CreateObject("label", &canvas->transform);
+    o.AddComponent<RectTransform>().size = {100, 40}; // pixels 220..320 × 460..500
+    Text& text = o.AddComponent<Text>();
+    text.text = "2147483647"; // at this size nearly twice as wide as the rectangle
+    text.fontSize = 30;
+    text.bold = true;
+    text.color = Color::Hex(0x00ff00);
+    text.shrinkToFit = true;
+    Draw();
+    int inside = 0, outside = 0;
+    for (int y = 380; y < 580; ++y) {
+        for (int x = 100; x < 440; ++x) {
+            if (!Near(target.Pixel(x, y), 0, 255, 0)) continue;
+            bool in = x >= 220 && x < 320 && y >= 460 && y < 500;
+            (in ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 60) << "the number is drawn";
+    EXPECT_EQ(outside, 0) << "neither broken onto a second line nor running over the sides";
+}
+
 TEST_F(SdlRendererTest, AMissingPictureWarnsOnceAndDrawsNothing) {
     Tile({0.5f, 0.5f}).sprite = "NoSuchPicture";
     Draw();

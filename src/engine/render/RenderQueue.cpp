@@ -70,9 +70,13 @@ void RenderQueue::Collect(const Scene& scene) {
         return std::tie(a.canvas->sortingOrder, a.index) < std::tie(b.canvas->sortingOrder, b.index);
     });
     for (const CanvasEntry& entry : _canvases) {
-        bool world = entry.canvas->renderMode == Canvas::RenderMode::WorldSpace;
         const GameObject& canvas = entry.canvas->gameObject();
-        WalkWidgets(canvas, canvas, world ? _worldWidgets : _screenWidgets);
+        if (entry.canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+            const Affine2 placement = canvas.transform.visualMatrix();
+            WalkWidgets(canvas, canvas, &placement, _worldWidgets);
+        } else {
+            WalkWidgets(canvas, canvas, nullptr, _screenWidgets);
+        }
     }
 }
 
@@ -116,7 +120,7 @@ void RenderQueue::SortSprites() {
     _sprites.swap(_sorted);
 }
 
-void RenderQueue::WalkWidgets(const GameObject& object, const GameObject& canvas,
+void RenderQueue::WalkWidgets(const GameObject& object, const GameObject& canvas, const Affine2* placement,
                               std::vector<WidgetDraw>& out) {
     if (&object != &canvas && object.GetComponent<Canvas>()) return; // a nested canvas draws on its own
 
@@ -124,8 +128,7 @@ void RenderQueue::WalkWidgets(const GameObject& object, const GameObject& canvas
     const auto* text = Enabled<Text>(object);
     if (image || text) {
         Affine2 m = VisualCanvasMatrix(object.transform, canvas);
-        const bool world = canvas.GetComponent<Canvas>()->renderMode == Canvas::RenderMode::WorldSpace;
-        if (world) m = canvas.transform.visualMatrix() * m;
+        if (placement) m = *placement * m;
         Vector2 size, pivot{0.5f, 0.5f};
         if (const auto* rect = object.GetComponent<RectTransform>()) {
             size = rect->size;
@@ -164,12 +167,13 @@ void RenderQueue::WalkWidgets(const GameObject& object, const GameObject& canvas
             d.bold = text->bold;
             d.outlineColor = WithAlpha(text->outlineColor, alpha);
             d.outlineWidth = text->outlineWidth * scale;
+            d.shrinkToFit = text->shrinkToFit;
             out.push_back(d);
         }
     }
 
     for (const Transform* child : object.transform.children()) {
-        if (child->gameObject().activeSelf()) WalkWidgets(child->gameObject(), canvas, out);
+        if (child->gameObject().activeSelf()) WalkWidgets(child->gameObject(), canvas, placement, out);
     }
 }
 

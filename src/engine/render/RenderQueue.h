@@ -60,6 +60,7 @@ struct WidgetDraw {
     bool bold = false;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.0f;
+    bool shrinkToFit = false;
 };
 
 // Collects what a scene shows this frame as plain draw items, in drawing order: the world sprites by
@@ -99,7 +100,9 @@ private:
     };
 
     void Walk(const GameObject& object, const Unit* unit, bool insideCanvas);
-    void WalkWidgets(const GameObject& object, const GameObject& canvas, std::vector<WidgetDraw>& out);
+    // `placement` puts a world canvas in the world; null for a screen canvas.
+    void WalkWidgets(const GameObject& object, const GameObject& canvas, const Affine2* placement,
+                     std::vector<WidgetDraw>& out);
     void SortSprites();
 
     CameraView _camera;

@@ -80,6 +80,7 @@ public:
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.0f;
     bool raycastTarget = false;
+    bool shrinkToFit = false;       // one line, drawn smaller when it is wider than its rectangle (numbers)
 };
 
 class Button final : public Component, public PointerHandler {

@@ -16,7 +16,9 @@ namespace fm {
 
 namespace {
 
-constexpr size_t kContactCapacity = 16; // soldier bodies one monster touches at once, before any growth
+// Every soldier of the pool: the squad crowds on three spots, so one monster can touch a great many bodies at
+// once, and the list must never grow in play.
+constexpr size_t kContactCapacity = 100;
 
 } // namespace
 

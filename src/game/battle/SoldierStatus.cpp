@@ -405,6 +405,12 @@ void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
     if (it != inTriggerList.end()) inTriggerList.erase(it);
 }
 
+void SoldierStatus::RemoveTriggerMonster(const GameObject& monster) {
+    auto it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
+                           [&monster](const MonsterEntry& e) { return e.monster == &monster; });
+    if (it != inTriggerList.end()) inTriggerList.erase(it);
+}
+
 void SoldierStatus::AddTriggerFieldBoss(GameObject& fieldBoss, int fieldBossNo) {
     auto it = std::lower_bound(inTriggerBoss.begin(), inTriggerBoss.end(), fieldBossNo,
                                [](const BossEntry& e, int k) { return e.fieldBossNo < k; });

@@ -94,6 +94,8 @@ public:
     // The target lists.
     void AddTriggerMonster(GameObject& monster);
     void RemoveTriggerMonster(int monsterNo);
+    // By the object: a monster back in the pool has lost its number, or carries its next life's.
+    void RemoveTriggerMonster(const GameObject& monster);
     void AddTriggerFieldBoss(GameObject& fieldBoss, int fieldBossNo);
     void RemoveTriggerFieldBoss(int bN);
     void AddTriggerChest(GameObject& chest) { _chest = &chest; }

@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-#include "game/battle/EnemyStatus.h"
 #include "game/battle/SoldierStatus.h"
 
 namespace fm {
@@ -31,8 +30,7 @@ void SoldierTriggerScript::OnTriggerExit2D(Collider2D& other) {
     if (!soldier) return;
     GameObject& body = other.gameObject();
     if (body.layer == _monsterLayer) {
-        if (auto* monster = body.GetComponent<EnemyStatus>())
-            soldier->RemoveTriggerMonster(monster->MonsterNo);
+        soldier->RemoveTriggerMonster(body);
     } else if (body.layer == _chestLayer) {
         soldier->RemoveTriggerChest();
     }

@@ -48,7 +48,7 @@ public:
     GameObject* RepairCenter = nullptr;    // parent of the repairers
     Image* HpBar = nullptr;                // horizontal fill
     Image* ShieldBar = nullptr;            // horizontal fill
-    Image* Shield = nullptr;               // overlay whose opacity shows the shield fraction
+    SpriteRenderer* Shield = nullptr;      // over the tower picture; its opacity shows the shield fraction
     TowerShake* towerShake = nullptr;      // on the tower picture: shaken by every hit
     SpriteRenderer* towerSprite = nullptr; // the tower picture: rubble once the tower has fallen
     std::string TowerSpriteName = "Tower";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -297,6 +298,7 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     GameObject* number = _damageTextList[damageTextIndex++];
     while (number->activeSelf() && damageTextIndex < last)
         number = _damageTextList[damageTextIndex++];
+    const Vector2 apart = kDamageTextSpread[(damageTextIndex - 1) % std::size(kDamageTextSpread)];
 
     if (auto* text = number->GetComponent<Text>()) {
         text->text = std::to_string(dam);
@@ -304,7 +306,7 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     }
     number->SetActive(true);
     if (SpaceWorldCanvas) number->transform.SetParent(&SpaceWorldCanvas->transform);
-    number->transform.SetPosition(pos);
+    number->transform.SetPosition(pos + Vector3{apart.x, apart.y, 0.0f});
     number->transform.localScale = critical ? damageTextOriginScale * kCriticalScale : damageTextOriginScale;
     if (damageTextIndex >= last) damageTextIndex = 0;
 

@@ -31,6 +31,11 @@ public:
     static constexpr float kDamageTextLife = 0.3f; // seconds a damage number stays
     static constexpr float kDamageTextRise = 3.0f; // units per second it rises
     static constexpr float kCriticalScale = 1.3f;
+    // Numbers shown one after another at one place stand apart: each pool entry is set off by its turn in
+    // this round of five (units; the five points of a die, a digit's width and half its height apart), so a
+    // volley of hits on one monster stays readable.
+    static constexpr Vector2 kDamageTextSpread[] = {
+        {0.0f, 0.0f}, {0.32f, 0.22f}, {-0.32f, 0.22f}, {0.32f, -0.22f}, {-0.32f, -0.22f}};
     static constexpr float kMonsterBarHeight = 0.7f; // above a monster's position
     static constexpr float kFieldBossBarHeight = 1.7f;
 

@@ -67,6 +67,20 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
     return (_fonts[key] = std::move(font)).get();
 }
 
+void FontLibrary::FitWidth(std::string_view textView, TextStyle& style, int width) {
+    if (!_ready || textView.empty() || width <= 0) return;
+    TTF_Font* font = Font(std::clamp(style.pixelSize, 2, 512), style.bold);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, std::string(textView).c_str(), &w, &h) != 0) return;
+    const int outline = std::max(style.outlinePixels, 0);
+    w += 2 * outline;
+    if (w <= width) return;
+    // The width grows with the size; one step below the proportional size absorbs the rounding of glyphs.
+    const float ratio = static_cast<float>(width) / static_cast<float>(w);
+    style.pixelSize = std::max(2, static_cast<int>(static_cast<float>(style.pixelSize) * ratio) - 1);
+    if (outline > 0) style.outlinePixels = std::max(1, static_cast<int>(std::lround(outline * ratio)));
+}
+
 SurfacePtr FontLibrary::Render(std::string_view textView, const TextStyle& style) {
     if (!_ready || textView.empty()) return nullptr;
     TTF_Font* font = Font(std::clamp(style.pixelSize, 2, 512), style.bold);

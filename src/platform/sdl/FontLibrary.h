@@ -33,6 +33,9 @@ public:
 
     // The text drawn in its colours, lines aligned; null for an empty text or when no font is usable.
     SurfacePtr Render(std::string_view text, const TextStyle& style);
+    // Makes the style's letters (and outline) smaller until the text, on one line, is at most that many
+    // pixels wide; a text that fits keeps its size.
+    void FitWidth(std::string_view text, TextStyle& style, int width);
 
     // The font file fontconfig picks for a family; empty when it finds none.
     static std::string Locate(const char* family, bool bold);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/RenderComponents.h"
 
 namespace fm {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/render/RenderQueue.h"
 #include "engine/scene/Math.h"
 
 namespace fm {
+
+struct CameraView;
 
 // An affine map from canvas or world units (y up) to pixels (y down).
 struct PixelMap {

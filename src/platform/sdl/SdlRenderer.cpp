@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/system/DebugLog.h"
@@ -43,6 +44,13 @@ float QuantisedSize(float pixels) {
     return std::exp2(steps / 8.0f);
 }
 
+// Appends the number's decimal digits, as std::to_string writes them.
+void AppendNumber(std::string& text, int value) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
 // Outline of a rounded rectangle, clockwise on screen, `segments` + 1 points per corner.
 void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPoint>& out) {
     out.clear();
@@ -63,11 +71,16 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
 
 } // namespace
 
+SdlRenderer::Frame::Frame(SDL_FPoint origin_, double angle_, bool mirrored_)
+    : origin(origin_), angle(angle_), mirrored(mirrored_) {
+    double r = angle * 0.017453292519943295;
+    _cos = static_cast<float>(std::cos(r));
+    _sin = static_cast<float>(std::sin(r));
+}
+
 SDL_FPoint SdlRenderer::Frame::Map(float x, float y) const {
     if (mirrored) x = -x;
-    double r = angle * 0.017453292519943295;
-    auto cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
-    return {origin.x + x * cs - y * sn, origin.y + x * sn + y * cs};
+    return {origin.x + x * _cos - y * _sin, origin.y + x * _sin + y * _cos};
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log)
@@ -163,9 +176,8 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     if (!pic.texture) return;
     float w = d.preserveAspect ? pic.width : width;
     float h = d.preserveAspect ? pic.height : height;
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(pic.texture, nullptr, nullptr, &texW, &texH);
-    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(texW * d.fill))), texH};
+    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
+                    pic.textureHeight};
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(pic.texture, c.a);
@@ -187,15 +199,31 @@ void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width,
     }
     style.wrapWidth = width >= 1.0f ? static_cast<int>(width) + 1 : 0;
     style.align = d.align;
+    // A text kept on one line is fitted to its rectangle's width instead of broken.
+    const int fitWidth = d.shrinkToFit ? style.wrapWidth : 0;
+    if (d.shrinkToFit) style.wrapWidth = 0;
 
-    std::string key(d.text);
     auto hex = [](SDL_Color c) { return (c.r << 16) | (c.g << 8) | c.b; };
-    key += '|' + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
-           std::to_string(hex(style.color)) + '|' + std::to_string(style.outlinePixels) + ':' +
-           std::to_string(hex(style.outlineColor)) + '|' + std::to_string(style.wrapWidth) + '|' +
-           std::to_string(static_cast<int>(style.align));
-    TextureCache::Entry entry = _textTextures.Find(key);
-    if (!entry.texture) entry = Upload(_textTextures, key, _fonts.Render(d.text, style));
+    _key.assign(d.text);
+    _key += '|';
+    AppendNumber(_key, style.pixelSize);
+    _key += style.bold ? 'b' : 'r';
+    AppendNumber(_key, hex(style.color));
+    _key += '|';
+    AppendNumber(_key, style.outlinePixels);
+    _key += ':';
+    AppendNumber(_key, hex(style.outlineColor));
+    _key += '|';
+    AppendNumber(_key, style.wrapWidth);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(style.align));
+    _key += '|';
+    AppendNumber(_key, fitWidth);
+    TextureCache::Entry entry = _textTextures.Find(_key);
+    if (!entry.texture) {
+        if (fitWidth > 0) _fonts.FitWidth(d.text, style, fitWidth);
+        entry = Upload(_textTextures, _key, _fonts.Render(d.text, style));
+    }
     if (!entry.texture) return;
 
     auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
@@ -280,13 +308,18 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
     float factor = std::min(QuantisedSize(largest), kLargestPicture) / largest;
     int w = std::max(1, static_cast<int>(std::lround(width * factor)));
     int h = std::max(1, static_cast<int>(std::lround(height * factor)));
-    std::string key(name);
-    key += '|' + std::to_string(static_cast<int>(look)) + '|' + std::to_string(w) + 'x' + std::to_string(h);
-    TextureCache::Entry entry = _pictureTextures.Find(key);
-    if (!entry.texture) entry = Upload(_pictureTextures, key, _pictures.Rasterise(name, w, h, look));
+    _key.assign(name);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(look));
+    _key += '|';
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    TextureCache::Entry entry = _pictureTextures.Find(_key);
+    if (!entry.texture) entry = Upload(_pictureTextures, _key, _pictures.Rasterise(name, w, h, look));
     if (!entry.texture) return {};
     return {entry.texture, static_cast<float>(entry.width) / factor,
-            static_cast<float>(entry.height) / factor};
+            static_cast<float>(entry.height) / factor, entry.width, entry.height};
 }
 
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {

@@ -33,15 +33,22 @@ private:
     // A drawing frame on screen: pixels, y down, rotated clockwise by `angle` degrees about `origin` and
     // mirrored horizontally about it.
     struct Frame {
+        Frame(SDL_FPoint origin, double angle, bool mirrored);
+        SDL_FPoint Map(float x, float y) const;
+
         SDL_FPoint origin;
         double angle;
         bool mirrored;
-        SDL_FPoint Map(float x, float y) const;
+
+    private:
+        float _cos, _sin; // of the angle, for every point mapped
     };
     struct Picture {
         SDL_Texture* texture = nullptr;
         float width = 0; // the fitted picture's size on screen
         float height = 0;
+        int textureWidth = 0; // the texture's own size in pixels
+        int textureHeight = 0;
     };
 
     void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
@@ -63,6 +70,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
+    std::string _key; // the cache key at hand, built in place every frame
     bool _uploadWarned = false;
 };
 
