@@ -102,7 +102,6 @@ constexpr size_t kSpriteNameCapacity = 24;    // "monster_" and the longest name
 std::string PictureOf(MonsterType type) {
     return "monster_" + ToString(type);
 }
-// Short enough to stay in a string's inline storage, so looking a state up never allocates.
 std::string ControllerOf(MonsterType type) {
     return "m_" + ToString(type);
 }

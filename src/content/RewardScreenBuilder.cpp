@@ -55,10 +55,7 @@ Transform& Row(InterfaceContext& c, Transform& box, const char* name, float y, c
 
 void BuildRewardScreen(InterfaceContext& c) {
     using namespace style;
-    Image& dim =
-        ui::Panel(c.scene, "RewardPanel", c.canvas, {0.0f, 0.0f}, Canvas::kReferenceSize, kDim, 0.0f);
-    dim.raycastTarget = true;
-    GameObject& panel = dim.gameObject();
+    GameObject& panel = ui::Dim(c.scene, "RewardPanel", c.canvas);
     c.ui.RewardPanel = &panel;
     Transform& window = ui::Panel(c.scene, "RewardWindow", panel.transform, {0.0f, -20.0f}, {490.0f, 760.0f},
                                   kPanelFill, kPanelRadius, kPanelBorder, kPanelBorderWidth)

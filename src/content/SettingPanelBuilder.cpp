@@ -31,11 +31,7 @@ Image& Window(InterfaceContext& c, Transform& parent, const char* name, Vector2 
 
 void BuildSettingPanel(InterfaceContext& c) {
     using namespace style;
-    // The dim layer takes every press, so nothing behind the open panel reacts.
-    Image& dim =
-        ui::Panel(c.scene, "SettingPanel", c.canvas, {0.0f, 0.0f}, Canvas::kReferenceSize, kDim, 0.0f);
-    dim.raycastTarget = true;
-    GameObject& panel = dim.gameObject();
+    GameObject& panel = ui::Dim(c.scene, "SettingPanel", c.canvas);
     c.ui.SettingPanel = &panel;
     SettingPanelScript& script = panel.AddComponent<SettingPanelScript>();
 

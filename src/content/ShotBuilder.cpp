@@ -15,13 +15,11 @@
 #include "game/battle/MissileScript.h"
 #include "game/battle/ShotEffectScript.h"
 
+#include "content/LayerPairs.h"
+
 namespace fm {
 
 namespace {
-
-// Shots and explosions share one layer that meets only what they can hit.
-constexpr const char* kShotLayer = "Shot";
-constexpr const char* kShotTargets[] = {"Monster", "FieldBossBody", "Chest"};
 
 constexpr int kShotSortingOrder = 40;      // above every body on the field
 constexpr int kEffectSortingOrder = 41;    // the flash covers the shot leaving the barrel
@@ -145,15 +143,6 @@ void DefineAnimations(AnimationLibrary& library) {
     library.Define(kBlastController, "Explosion", std::move(blast));
 }
 
-void SetLayerPairs(Scene& scene) {
-    int shot = scene.layers().Define(kShotLayer);
-    for (int layer = 0; layer < LayerTable::kMaxLayers; ++layer)
-        scene.triggers().SetLayerCollision(shot, layer, false);
-    for (const char* target : kShotTargets) {
-        scene.triggers().SetLayerCollision(shot, scene.layers().Define(target), true);
-    }
-}
-
 GameObject& BuildShot(Scene& scene, const ShotRow& row) {
     GameObject& shot = scene.CreateObject(row.name);
     shot.layer = scene.layers().NameToLayer(kShotLayer);
@@ -206,7 +195,8 @@ GameObject& BuildExplosion(Scene& scene) {
 } // namespace
 
 void BuildShotTemplates(Scene& scene, EnemyManager& enemies) {
-    SetLayerPairs(scene);
+    // Shots and explosions meet only what they can hit.
+    MeetOnly(scene, kShotLayer, kHitTargets);
     DefineAnimations(scene.animations());
     GameObject** shotFields[] = {&enemies.GunnerBulletOrigin, &enemies.SniperBulletOrigin,
                                  &enemies.BomberBulletOrigin, &enemies.PistolBulletOrigin};

@@ -17,6 +17,8 @@
 #include "game/battle/SoldierTriggerScript.h"
 #include "game/battle/TowerManager.h"
 
+#include "content/LayerPairs.h"
+
 namespace fm {
 
 namespace {
@@ -29,12 +31,9 @@ constexpr const char* kSoldierLayer = "Soldier";
 // The attack area: meets only what a soldier shoots at, so the hundred areas overlapping at the rally point
 // never make pairs with each other or with the squad's bodies.
 constexpr const char* kRangeLayer = "SoldierRange";
-constexpr const char* kRangeTargets[] = {"Monster", "FieldBossBody", "Chest"};
 // The body that monsters bite and field-boss shots hit.
 constexpr const char* kBodyLayer = "SoldierBody";
 constexpr const char* kBodyTargets[] = {"Monster", "FieldBoss"};
-// Stacked stones and orbs fly as shots once thrown.
-constexpr const char* kShotLayer = "Shot";
 
 // --- the look ----------------------------------------------------------------------------------------------
 
@@ -76,7 +75,7 @@ constexpr float kStackShotLife = 0.9f; // seconds
 struct SoldierRow {
     SoldierType type;
     const char* name;       // the template object's name
-    const char* controller; // animation controller: short, so finding it never allocates
+    const char* controller; // animation controller
     const char* layer;
     float attackRadius; // world units; also the keep-range base
     Vector2 boxOffset;  // the soldier's own box
@@ -190,18 +189,10 @@ void DefineAnimations(AnimationLibrary& library, const SoldierRow& row) {
 
 // --- building --------------------------------------------------------------------------------------------
 
-void MeetOnly(Scene& scene, const char* layerName, std::initializer_list<const char*> targets) {
-    int layer = scene.layers().Define(layerName);
-    for (int other = 0; other < LayerTable::kMaxLayers; ++other)
-        scene.triggers().SetLayerCollision(layer, other, false);
-    for (const char* target : targets)
-        scene.triggers().SetLayerCollision(layer, scene.layers().Define(target), true);
-}
-
 void SetLayerPairs(Scene& scene) {
     MeetOnly(scene, kSoldierLayer, {});
-    MeetOnly(scene, kRangeLayer, {kRangeTargets[0], kRangeTargets[1], kRangeTargets[2]});
-    MeetOnly(scene, kBodyLayer, {kBodyTargets[0], kBodyTargets[1]});
+    MeetOnly(scene, kRangeLayer, kHitTargets);
+    MeetOnly(scene, kBodyLayer, kBodyTargets);
 }
 
 SpriteRenderer& AddSprite(GameObject& object, const char* sprite, Vector2 size, Vector2 pivot, int order) {

@@ -32,6 +32,13 @@ Image& Panel(Scene& scene, std::string name, Transform& parent, Vector2 position
     return image;
 }
 
+GameObject& Dim(Scene& scene, std::string name, Transform& canvas) {
+    Image& dim =
+        Panel(scene, std::move(name), canvas, {0.0f, 0.0f}, Canvas::kReferenceSize, style::kDim, 0.0f);
+    dim.raycastTarget = true;
+    return dim.gameObject();
+}
+
 Image& Picture(Scene& scene, std::string name, Transform& parent, std::string sprite, Vector2 position,
                Vector2 size) {
     Image& image = Node(scene, std::move(name), parent, position, size).AddComponent<Image>();

@@ -27,6 +27,9 @@ Image& Panel(Scene& scene, std::string name, Transform& parent, Vector2 position
              float cornerRadius, Color border = Color::Clear(), float borderWidth = 0.0f);
 Image& Picture(Scene& scene, std::string name, Transform& parent, std::string sprite, Vector2 position,
                Vector2 size);
+// A modal panel's root: a dim layer over the whole canvas that takes every press, so nothing behind the
+// open panel reacts.
+GameObject& Dim(Scene& scene, std::string name, Transform& canvas);
 Text& Label(Scene& scene, std::string name, Transform& parent, std::string text, Vector2 position,
             Vector2 size, float fontSize, Color color = Color::White(),
             Text::Align align = Text::Align::Center, bool bold = true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <string>
 
+#include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
 #include "game/data/TableData.h"
 #include "game/flow/Managers.h"
@@ -53,6 +55,47 @@ TEST_F(InterfaceTest, HiringTakesTheSilverAndRaisesThePrice) {
     EXPECT_EQ(TextOf("startGoldText"), std::to_string(silver - 100));
     EXPECT_EQ(TextOf("populationText"),
               "1/" + std::to_string(static_cast<int>(data.gameData->mart.population)));
+}
+
+// The label must show what the next hire takes, through several hires and after a soldier falls.
+TEST_F(InterfaceTest, TheHireLabelIsThePriceTakenAcrossHiresAndAFallenSoldier) {
+    auto& data = run.On<DataManager>("DataManager");
+    auto& tower = run.On<TowerManager>("TowerManager");
+    data.gameData->mart.population = 10;
+    data.gameData->resource.startGold = 100000;
+    auto hireAndCheck = [&] {
+        const int shown = std::stoi(TextOf("SoldierSilverPrice"));
+        const int silver = data.gameData->resource.startGold;
+        run.Click("HireBtn");
+        EXPECT_EQ(silver - data.gameData->resource.startGold, shown);
+    };
+    for (int i = 0; i < 4; ++i)
+        hireAndCheck();
+    ASSERT_FALSE(tower.actorSoldiers.empty());
+    SoldierStatus& fallen = *tower.actorSoldiers.begin()->second->GetComponent<SoldierStatus>();
+    fallen.ApplyDamage(static_cast<int>(fallen.hp) + 1);
+    run.scene.Tick(GameSceneRun::kFrame);
+    ASSERT_EQ(data.actorSoldierCount, 3);
+    ASSERT_EQ(tower.GetActorSoldierCount(), 3);
+    hireAndCheck();
+    hireAndCheck();
+}
+
+// A paid hire that finds every pool soldier taken places nobody; the next label still shows what the
+// next hire takes.
+TEST_F(InterfaceTest, TheHireLabelIsThePriceTakenOnceThePoolIsExhausted) {
+    auto& data = run.On<DataManager>("DataManager");
+    auto& tower = run.On<TowerManager>("TowerManager");
+    data.gameData->mart.population = TowerManager::kPoolSize + 5;
+    data.gameData->resource.startGold = 100'000'000;
+    for (int i = 0; i < TowerManager::kPoolSize + 1; ++i)
+        run.Click("HireBtn");
+    ASSERT_EQ(tower.GetActorSoldierCount(), TowerManager::kPoolSize);
+    ASSERT_EQ(data.actorSoldierCount, TowerManager::kPoolSize + 1);
+    const int shown = std::stoi(TextOf("SoldierSilverPrice"));
+    const int silver = data.gameData->resource.startGold;
+    run.Click("HireBtn");
+    EXPECT_EQ(silver - data.gameData->resource.startGold, shown);
 }
 
 TEST_F(InterfaceTest, TheSettingPanelPausesAndItsStageEndGivesUpTheRun) {

@@ -12,8 +12,7 @@ void BomberSummonExplosion::OnDisable() {
     Explosion->SetActive(true);
     if (auto* blast = Explosion->GetComponent<ExplosionScript>()) {
         const auto* shot = gameObject().GetComponent<MissileScript>();
-        blast->dam = shot ? shot->GetDam() : 0;
-        blast->time = 0.0f;
+        blast->InitData(shot ? shot->GetDam() : 0);
     }
     Explosion->transform.SetPosition(transform().position());
 }

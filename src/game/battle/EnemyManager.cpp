@@ -296,7 +296,7 @@ void EnemyManager::CloudInit() {
     Started = false;
     summonDelayTime = 0.0f;
     _currentStage = 0;
-    maxMonster = 200;
+    maxMonster = kMonsterPoolSize;
     _startNextStageTimer = false;
     _timer = 0.0f;
 }
@@ -428,9 +428,7 @@ void EnemyManager::SummonExplosion(Vector3 pos, int d) {
 }
 
 fm::Managers* EnemyManager::managers() {
-    if (!_managers) {
-        if (GameObject* m = scene().Find("Managers")) _managers = m->GetComponent<fm::Managers>();
-    }
+    if (!_managers) _managers = fm::Managers::Find(scene());
     return _managers;
 }
 

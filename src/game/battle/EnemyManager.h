@@ -20,6 +20,7 @@ class Managers;
 // controller when a stage is over, and owns the shot, muzzle-effect and explosion pools.
 class EnemyManager final : public Component {
 public:
+    static constexpr int kMonsterPoolSize = 200;
     static constexpr int kBulletPoolSize = 150;
     static constexpr int kExplosionPoolSize = 50;
     static constexpr int kEffectPoolSize = 20;
@@ -71,7 +72,7 @@ public:
     int _currentStage = 0;
     bool Started = false;
     float summonDelayTime = 0.0f;
-    int maxMonster = 200;
+    int maxMonster = kMonsterPoolSize;
     bool _startNextStageTimer = false;
     float _timer = 0.0f;
 

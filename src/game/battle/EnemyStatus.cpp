@@ -34,10 +34,7 @@ void EnemyStatus::OnEnable() {
     if (!UiMng) {
         if (GameObject* ui = scene().Find("UiTextManager")) UiMng = ui->GetComponent<UiTextManager>();
     }
-    if (!Managers) {
-        if (GameObject* managers = scene().Find("Managers"))
-            Managers = managers->GetComponent<fm::Managers>();
-    }
+    if (!Managers) Managers = fm::Managers::Find(scene());
 }
 
 void EnemyStatus::Load(GameObject& target, int currentStage) {

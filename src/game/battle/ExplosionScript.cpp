@@ -9,10 +9,7 @@
 namespace fm {
 
 void ExplosionScript::Awake() {
-    LayerTable& layers = scene().layers();
-    _monsterLayer = layers.NameToLayer("Monster");
-    _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
-    _chestLayer = layers.NameToLayer("Chest");
+    _monsterLayer = scene().layers().NameToLayer("Monster");
 }
 
 void ExplosionScript::InitData(int d) {

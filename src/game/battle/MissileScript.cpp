@@ -9,25 +9,16 @@
 
 namespace fm {
 
-namespace {
-
-fm::Managers* FindManagers(Scene& scene) {
-    GameObject* object = scene.Find("Managers");
-    return object ? object->GetComponent<fm::Managers>() : nullptr;
-}
-
-} // namespace
-
 void MissileScript::Awake() {
     LayerTable& layers = scene().layers();
     _monsterLayer = layers.NameToLayer("Monster");
     _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
     _chestLayer = layers.NameToLayer("Chest");
-    Managers = FindManagers(scene());
+    Managers = fm::Managers::Find(scene());
 }
 
 void MissileScript::OnEnable() {
-    if (!Managers) Managers = FindManagers(scene());
+    if (!Managers) Managers = fm::Managers::Find(scene());
     lifeCnt = 0.0f;
 }
 

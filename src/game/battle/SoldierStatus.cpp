@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/MissileScript.h"
 #include "game/data/SoldierData.h"
@@ -26,7 +27,8 @@ bool UsesStack(SoldierType type) {
 } // namespace
 
 SoldierStatus::SoldierStatus() {
-    inTriggerList.reserve(kTriggerListCapacity);
+    // Reserved for the whole monster pool, so the target list never grows in play.
+    inTriggerList.reserve(EnemyManager::kMonsterPoolSize);
     inTriggerBoss.reserve(kTriggerBossCapacity);
 }
 
@@ -221,6 +223,7 @@ void SoldierStatus::RepairControl() {
             if (controller && controller->CheckRepairTower()) {
                 controller->TowerRepairSec();
                 if (anim) anim->Play("Attack");
+                _animIdle = false;
             }
             atkCool = 0.0f;
             return;
@@ -231,16 +234,22 @@ void SoldierStatus::RepairControl() {
         transform().SetPosition(at + Vector3{toward * (kRepairWalkSpeed * step)});
         Face(toward.x, true);
         PlayRun();
+        _animIdle = false;
         return;
     } else {
         if (_complete) return;
         if (atkCool > atkSpdf) {
             if (anim) anim->Play("Attack");
+            _animIdle = false;
             atkCool = 0.0f;
             return;
         }
     }
-    if (atkCool > kIdleDelay && anim) anim->Play("Idle");
+    // Once after each stroke or walk, so the idle animation runs on instead of restarting every step.
+    if (!_animIdle && atkCool > kIdleDelay) {
+        if (anim) anim->Play("Idle");
+        _animIdle = true;
+    }
 }
 
 // --- shooting ------------------------------------------------------------------------------------------
@@ -456,9 +465,7 @@ void SoldierStatus::InitRepairData() {
 }
 
 Managers* SoldierStatus::managers() {
-    if (!_managers) {
-        if (GameObject* object = scene().Find("Managers")) _managers = object->GetComponent<Managers>();
-    }
+    if (!_managers) _managers = Managers::Find(scene());
     return _managers;
 }
 

@@ -29,8 +29,6 @@ struct SoldierData;
 class SoldierStatus final : public Component {
 public:
     static constexpr int kStackCount = 6;
-    // The monster pool's size: the target list is reserved for all of them and never grows in play.
-    static constexpr int kTriggerListCapacity = 200;
     static constexpr int kTriggerBossCapacity = 8;
     static constexpr float kIdleDelay = 0.3f;       // seconds after a shot before "Idle" plays
     static constexpr float kRepairWalkSpeed = 2.0f; // units per second towards a defence-tower slot

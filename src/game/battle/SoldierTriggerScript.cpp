@@ -10,7 +10,6 @@ namespace fm {
 
 void SoldierTriggerScript::Awake() {
     _monsterLayer = scene().layers().NameToLayer("Monster");
-    _fieldBossLayer = scene().layers().NameToLayer("FieldBossBody");
     _chestLayer = scene().layers().NameToLayer("Chest");
 }
 

@@ -20,7 +20,6 @@ private:
 
     SoldierStatus* _status = nullptr;
     int _monsterLayer = -1;
-    int _fieldBossLayer = -1;
     int _chestLayer = -1;
 };
 

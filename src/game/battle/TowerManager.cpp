@@ -212,10 +212,8 @@ void TowerManager::StageEnd() {
 }
 
 void TowerManager::FreeList(std::map<int, GameObject*>& list) {
-    for (auto& [number, sd] : list) {
-        if (auto* status = sd->GetComponent<SoldierStatus>()) status->FreeData();
+    for (auto& [number, sd] : list)
         Free(*sd);
-    }
 }
 
 // --- the tower -----------------------------------------------------------------------------------------
@@ -534,7 +532,6 @@ bool TowerManager::DieSoldier(SoldierType sT, int sN) {
     if (entry == list.end()) return false;
     GameObject* sd = entry->second;
     list.erase(entry);
-    sd->GetComponent<SoldierStatus>()->FreeData();
     Free(*sd);
     auto count = actorSoldierTypes.find(sT);
     if (count == actorSoldierTypes.end()) return false;
@@ -598,9 +595,7 @@ const Protocol::SoldierData* TowerManager::OwnedRecord(SoldierType sT) {
 }
 
 Managers* TowerManager::managers() {
-    if (!_managers) {
-        if (GameObject* object = scene().Find("Managers")) _managers = object->GetComponent<Managers>();
-    }
+    if (!_managers) _managers = Managers::Find(scene());
     return _managers;
 }
 

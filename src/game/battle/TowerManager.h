@@ -124,6 +124,8 @@ public:
     void Free(GameObject& sd);
     void IncreaseActvSoldier(SoldierType sT);
     void DecreaseActvSoldier(SoldierType sT);
+    // A testing aid: a text naming any soldier type places one soldier of every base class; the named
+    // type only gates the call, it does not pick what is placed.
     void TextSoldier(const std::string& soldierType);
     // A building repairer died: the first repairer serving the central tower takes its slot over.
     void DieRepairReCheck(int dtdNo);

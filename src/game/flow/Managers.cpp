@@ -47,6 +47,10 @@ UiTextManager* Managers::uiTextManager() const {
     return ComponentOf<UiTextManager>(UiTextMng);
 }
 
+Managers* Managers::Find(const Scene& scene) {
+    return ComponentOf<Managers>(scene.Find("Managers"));
+}
+
 // The scene content sets the references; any it leaves unset are found by their objects' names.
 void Managers::FindManagers() {
     Scene& s = scene();
@@ -435,10 +439,7 @@ void Managers::BuySoldier(const std::string& soldierType) {
 void Managers::BuyRandomActiveSoldier() {
     DataManager* dm = dataManager();
     if (!TowerMng || !dm) return;
-    const int n = TowerMng->GetActorSoldierCount();
-    const int base = 100 * (n + 1);
-    const int price = base - CeilPercent(base, buffBoardValue);
-    const int r = dm->BuyRandomActiveSoldier(price);
+    const int r = dm->BuyRandomActiveSoldier(dm->HirePrice(buffBoardValue));
     if (r != static_cast<int>(ErrorMessage::Success::success)) {
         scene().log().Log("Error : " +
                           ToString(static_cast<ErrorMessage::DataManager::BuyRandomActiveSoldier>(r)));

@@ -17,6 +17,7 @@ class DataManager;
 class EnemyManager;
 class GameObject;
 class QuestManager;
+class Scene;
 class Text;
 class TowerManager;
 class UiTextManager;
@@ -59,6 +60,9 @@ public:
     MaxGameSpeed currentGameSpeed = MaxGameSpeed::speed1;
     bool stageStart = false;
     float StageEndCnt = 0.0f;
+
+    // The controller of the scene, on its object "Managers"; null when the scene has none.
+    static Managers* Find(const Scene& scene);
 
     // The start-up: runs before the first frame, once every component of the scene has woken, so the
     // managers it loads are all set up.

@@ -396,6 +396,12 @@ void DataManager::DieBuildingRepair(int key) {
     if (auto slot = dicDefenceTower.find(key); slot != dicDefenceTower.end()) slot->second.building = false;
 }
 
+int DataManager::HirePrice(int boardPercent) const {
+    const int base = actorSoldierCount * 100 + 100;
+    const float discount = static_cast<float>(base) * static_cast<float>(boardPercent) / 100.0f;
+    return base - static_cast<int>(std::ceil(discount));
+}
+
 int DataManager::BuyRandomActiveSoldier(int pr) {
     using Code = ErrorMessage::DataManager::BuyRandomActiveSoldier;
     if (gameData->mart.population < int64_t{actorSoldierCount} + 1) {

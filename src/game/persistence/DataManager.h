@@ -91,6 +91,9 @@ public:
     // Sends a repairer to the first slot still to be built, or parks it at the repair point.
     void CheckDefenceTower(GameObject& repairSoldier, int dtdNo);
     void DieBuildingRepair(int key);
+    // The silver price of the next in-run hire: 100 per soldier hired so far plus 100, less the board
+    // item's percentage rounded up. The hire button's label and the hire itself both read it.
+    int HirePrice(int boardPercent) const;
     // 0, or ErrorMessage::DataManager::BuyRandomActiveSoldier's LessSilver or FullPopulation.
     int BuyRandomActiveSoldier(int pr);
     void DieSoldier();

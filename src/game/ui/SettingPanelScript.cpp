@@ -13,15 +13,10 @@ void Show(GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-Managers* FindManagers(const Scene& scene) {
-    GameObject* object = scene.Find("Managers");
-    return object ? object->GetComponent<Managers>() : nullptr;
-}
-
 } // namespace
 
 void SettingPanelScript::OnEnable() {
-    Managers* managers = FindManagers(scene());
+    Managers* managers = Managers::Find(scene());
     bool inRun = managers && managers->stageStart;
     Show(ShopBtn, inRun);
     Show(StageEndBtn, inRun);
@@ -29,7 +24,7 @@ void SettingPanelScript::OnEnable() {
 }
 
 void SettingPanelScript::OnDisable() {
-    Managers* managers = FindManagers(scene());
+    Managers* managers = Managers::Find(scene());
     scene().time().timeScale = managers ? managers->currentTimeScale : 1.0f;
 }
 

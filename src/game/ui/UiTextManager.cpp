@@ -62,20 +62,10 @@ DataManager* UiTextManager::dataManager() const {
 
 void UiTextManager::FindControllers() {
     DataMng = scene().Find("DataManager");
-    _managers = scene().Find("Managers");
 }
 
 // Creation: runs once every object of the scene exists, after the controller's start-up.
 void UiTextManager::Start() {
-    auto childText = [](Button* button) -> Text* {
-        if (!button) return nullptr;
-        Transform* child = button->transform().Find("Text");
-        return child ? child->gameObject().GetComponent<Text>() : nullptr;
-    };
-    UpgradeText = childText(UpgradeBtn);
-    SoldierText = childText(SoldierBtn);
-    StatusText = childText(StatusBtn);
-    ShopText = childText(ShopBtn);
     FindControllers();
     if (DamageText) damageTextOriginScale = DamageText->transform.localScale;
     // The base upgrade's labels show the record's level and price from the first frame.
@@ -92,7 +82,6 @@ void UiTextManager::DataLoad() {
 }
 
 void UiTextManager::CloseAllMenuPanel(bool clear) {
-    if (clear) currentPanel.clear();
     Show(StageStartBtn, clear);
     Show(UpgradePanel, false);
     Show(SoldierPanel, false);
@@ -189,9 +178,7 @@ void UiTextManager::SetSoldierNewInfo(SoldierType sT) {
 void UiTextManager::CheckSoldierSilverPrice() {
     DataManager* dm = dataManager();
     if (!dm) return;
-    const int base = dm->actorSoldierCount * 100 + 100;
-    const int price = base - static_cast<int>(std::ceil(static_cast<float>(base) * buffBoardValue / 100.0f));
-    SetPrice(SoldierSilverPrice, price, dm->gameData->resource.startGold);
+    SetPrice(SoldierSilverPrice, dm->HirePrice(buffBoardValue), dm->gameData->resource.startGold);
     SetNumber(PopulationText, dm->gameData->mart.population);
 }
 

@@ -154,13 +154,7 @@ private:
     void ClearDamageTexts();
     DataManager* dataManager() const;
 
-    Text* UpgradeText = nullptr;
-    Text* SoldierText = nullptr;
-    Text* StatusText = nullptr;
-    Text* ShopText = nullptr;
-    std::string currentPanel;
     GameObject* DataMng = nullptr;
-    GameObject* _managers = nullptr;
 
     std::vector<GameObject*> _damageTextList;
     std::vector<GameObject*> _hpBarList;

@@ -227,6 +227,29 @@ TEST_F(Soldiers, RepairStrokesHealTheDamagedTowerOnlyWhileItIsDamaged) {
     EXPECT_LT(soldier(repairer).atkCool, 0.55f); // restarts each time it passes the interval
 }
 
+TEST_F(Soldiers, AnIdleRepairerPlaysItsIdleAnimationOnward) {
+    OwnOnly({{SoldierType::Gunner1}, {SoldierType::Repair1, 4, 50, 5}}); // one stroke per 0.5 s
+    StartRun();
+    GameObject& repairer = Hire(SoldierType::Repair1);
+    const Animator& anim = *repairer.GetComponent<Animator>();
+    StepSeconds(0.35f); // past the idle delay, before the first stroke is due
+    ASSERT_EQ(anim.state(), "Idle");
+    const float before = anim.stateTime();
+    StepSeconds(0.1f);
+    EXPECT_EQ(anim.state(), "Idle");
+    EXPECT_GT(anim.stateTime(), before);
+
+    // After the one stroke the damaged tower needs, the idle animation plays again and runs on.
+    tower->hp = tower->maxHp - 4;
+    StepSeconds(0.2f);
+    ASSERT_EQ(anim.state(), "Attack");
+    StepSeconds(0.25f);
+    ASSERT_EQ(anim.state(), "Idle");
+    const float again = anim.stateTime();
+    StepSeconds(0.05f);
+    EXPECT_GT(anim.stateTime(), again);
+}
+
 TEST_F(Soldiers, ARepairerWalksToItsSlotStopsOnlyThereAndHandsOverWhenItDies) {
     OwnOnly({{SoldierType::Gunner1}, {SoldierType::Repair1, 4, 50, 5}});
     SetItem(BuffType::DefenceTower, 2);

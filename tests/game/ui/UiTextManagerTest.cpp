@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "engine/scene/RenderComponents.h"
 
@@ -146,6 +147,20 @@ TEST_F(UiFixture, DamageNumbersRiseAndVanishTogether) {
     Step(2); // 0.3 s in all, give or take the rounding of the summed steps
     EXPECT_EQ(ui->shownDamageTexts(), 0u);
     EXPECT_FALSE(first.activeSelf());
+}
+
+TEST_F(UiFixture, NumbersShownTogetherAtOnePlaceStandApart) {
+    const Vector3 at{1.0f, 2.0f, 0.0f};
+    std::vector<Vector3> shown;
+    for (int i = 0; i < 5; ++i) {
+        ui->DamageTextOn(7, at, false);
+        shown.push_back(ui->damageTextList()[i]->transform.position());
+        EXPECT_LT((shown.back() - at).magnitude(), 0.4f) << "number " << i << " still shows over the monster";
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GE((shown[i] - shown[j]).magnitude(), 0.38f) << "numbers " << j << " and " << i;
+    }
 }
 
 TEST_F(UiFixture, CriticalHitsShowLargerAndRed) {
