@@ -1,5 +1,7 @@
 #include "engine/scene/AnimationLibrary.h"
 
+#include <utility>
+
 namespace fm {
 
 float SampleTrack(const std::vector<Keyframe>& keys, float t) {
@@ -21,14 +23,14 @@ void AnimationLibrary::Define(std::string_view controller, std::string_view stat
 }
 
 const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state) const {
-    auto c = _controllers.find(std::string(controller));
+    auto c = _controllers.find(controller);
     if (c == _controllers.end()) return nullptr;
-    auto s = c->second.find(std::string(state));
+    auto s = c->second.find(state);
     return s == c->second.end() ? nullptr : &s->second;
 }
 
 bool AnimationLibrary::HasController(std::string_view controller) const {
-    return _controllers.contains(std::string(controller));
+    return _controllers.contains(controller);
 }
 
 }  // namespace fm

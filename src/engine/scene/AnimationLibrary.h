@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace fm {
@@ -42,7 +42,8 @@ struct AnimationClip {
 
 float SampleTrack(const std::vector<Keyframe>& keys, float t);
 
-// Animation controllers by name, each a set of states by name; filled by the scene content.
+// Animation controllers by name, each a set of states by name; filled by the scene content. Looking a
+// state up takes the names as they are, whatever their length: playing a state never allocates.
 class AnimationLibrary {
 public:
     void Define(std::string_view controller, std::string_view state, AnimationClip clip);
@@ -50,7 +51,13 @@ public:
     bool HasController(std::string_view controller) const;
 
 private:
-    std::unordered_map<std::string, std::unordered_map<std::string, AnimationClip>> _controllers;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class T> using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    ByName<ByName<AnimationClip>> _controllers;
 };
 
 }  // namespace fm

@@ -22,7 +22,8 @@ class AudioBackend {
 public:
     using Voice = int;
     virtual ~AudioBackend() = default;
-    virtual Voice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;  // 0 when it cannot
+    // The voice now playing the clip; 0 when it cannot be played.
+    virtual Voice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;

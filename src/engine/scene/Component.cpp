@@ -17,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
 
-RoutineId Component::StartCoroutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartCoroutine(Routine routine) {
+    return scene().StartRoutine(*this, std::move(routine));
+}
 
 void Component::StopCoroutine(RoutineId id) { scene().StopRoutine(id); }
 

@@ -19,7 +19,8 @@ PointerHandler* HandlerOn(const GameObject& object) {
 }
 
 bool AcceptsRays(const GameObject& object) {
-    if (auto* image = object.GetComponent<Image>(); image && image->enabled() && image->raycastTarget) return true;
+    if (auto* image = object.GetComponent<Image>(); image && image->enabled() && image->raycastTarget)
+        return true;
     if (auto* text = object.GetComponent<Text>(); text && text->enabled() && text->raycastTarget) return true;
     return false;
 }
@@ -51,7 +52,8 @@ bool EventSystem::Contains(const GameObject& object, Vector2 canvasPoint) {
     Vector2 local = CanvasMatrix(object.transform).Inverse().Apply(canvasPoint);
     float left = -rect->pivot.x * rect->size.x;
     float bottom = -rect->pivot.y * rect->size.y;
-    return local.x >= left && local.x <= left + rect->size.x && local.y >= bottom && local.y <= bottom + rect->size.y;
+    return local.x >= left && local.x <= left + rect->size.x && local.y >= bottom &&
+           local.y <= bottom + rect->size.y;
 }
 
 GameObject* EventSystem::RaycastTarget(const Scene& scene, Vector2 canvasPoint) const {
@@ -60,7 +62,8 @@ GameObject* EventSystem::RaycastTarget(const Scene& scene, Vector2 canvasPoint) 
         std::vector<Canvas*> found;
         root->GetComponentsInChildren(found);
         for (Canvas* c : found) {
-            if (c->renderMode == Canvas::RenderMode::ScreenSpace) canvases.emplace_back(c->sortingOrder, &c->gameObject());
+            if (c->renderMode == Canvas::RenderMode::ScreenSpace)
+                canvases.emplace_back(c->sortingOrder, &c->gameObject());
         }
     }
     std::stable_sort(canvases.begin(), canvases.end(),

@@ -16,7 +16,10 @@ void GameObject::SetActive(bool active) {
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const Transform* t = transform.parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) {
+        path.insert(0, 1, '/');
+        path.insert(0, t->gameObject().name);
+    }
     return path;
 }
 
