@@ -13,6 +13,15 @@ constexpr uint64_t kEmptySlot = ~uint64_t{0};
 constexpr float kCellLimit = 1.0e9f;
 // An area whose bounds cover more cells than this is paired with every other area instead of gridded.
 constexpr int64_t kMaxCellsPerArea = 256;
+// Stretches of a cell's listings shorter than this are tested in one pass.
+constexpr uint32_t kShortStretch = 16;
+// A candidate of the pair test: the other area's id, with this bit set for a turned box.
+constexpr uint32_t kTurnedBit = 1u << 31;
+uint32_t Candidate(uint32_t id, bool turned) {
+    return id | (turned ? kTurnedBit : 0u);
+}
+// Groups of pairs up to this size are sorted by insertion.
+constexpr size_t kInsertionSortLimit = 16;
 
 int32_t CellCoord(float v, float inverseCellSize) {
     return static_cast<int32_t>(std::clamp(std::floor(v * inverseCellSize), -kCellLimit, kCellLimit));
@@ -36,6 +45,10 @@ template <class T> void Reserve(std::vector<T>& v, size_t n) {
 
 // Quarter turns are exact, so that boxes turned by them meet their neighbours' edges exactly.
 void Rotation(float degrees, float& c, float& s) {
+    if (degrees == 0.0f) {
+        c = 1.0f, s = 0.0f;
+        return;
+    }
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
     if (d == 0.0f || d == 360.0f) {
@@ -76,9 +89,11 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _areas.emplace_back();
         _shapes.emplace_back();
         _ranges.emplace_back();
+        _rejoined.emplace_back();
     }
     Area& area = _areas[id];
     area = Area{};
+    _rejoined[id] = 0;
     area.kind = kind;
     area.inUse = true;
     area.enabled = true;
@@ -120,7 +135,7 @@ void TriggerWorld::SetPose(AreaId id, Vector2 position, float rotationDegrees, V
 void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     if (!Live(id)) return;
     Area& area = _areas[id];
-    if (area.enabled && !enabled) area.rejoined = _anyRejoined = true;
+    if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
     area.enabled = enabled;
 }
 
@@ -147,6 +162,7 @@ bool TriggerWorld::LayersCollide(int layerA, int layerB) const {
 void TriggerWorld::Remove(AreaId id) {
     if (!Live(id)) return;
     _areas[id] = Area{};
+    _rejoined[id] = 0;
     _removed.push_back(id);
 }
 
@@ -171,8 +187,7 @@ void TriggerWorld::Step() {
     _touching.swap(_next);
 
     if (_anyRejoined) {
-        for (Area& area : _areas)
-            area.rejoined = false;
+        std::fill(_rejoined.begin(), _rejoined.end(), 0);
         _anyRejoined = false;
     }
     _retiring.insert(_retiring.end(), _removed.begin(), _removed.end());
@@ -225,6 +240,7 @@ void TriggerWorld::BuildGrid() {
     _active.clear();
     _oversized.clear();
     size_t listings = 0;
+    std::array<uint32_t, 33> layerStart{};
     for (AreaId id = 0; id < _areas.size(); ++id) {
         const Area& area = _areas[id];
         Shape& shape = _shapes[id];
@@ -238,6 +254,7 @@ void TriggerWorld::BuildGrid() {
             _oversized.push_back(id);
         } else {
             _active.push_back(id);
+            ++layerStart[area.layer + 1];
             listings += static_cast<size_t>(cells);
         }
     }
@@ -247,10 +264,21 @@ void TriggerWorld::BuildGrid() {
     Reserve(_cellY, listings);
     Reserve(_cellStart, listings + 1);
     Reserve(_cellCursor, listings + 1);
+    Reserve(_cellLayers, listings);
+    Reserve(_runStart, listings + 1);
+    Reserve(_runs, listings);
+    Reserve(_runCursor, listings);
     Reserve(_entryCells, listings);
     Reserve(_cellListings, listings);
+    _columns.Reserve(listings);
+    Reserve(_hits, listings);
+    _hits.resize(listings);
     Reserve(_candidates, listings);
     _candidates.resize(listings);
+    _entryStart.resize(_areas.size());
+    // No area pairs with more areas than there are.
+    Reserve(_merged, _areas.size());
+    Reserve(_stretches, _areas.size() + 1);
     if (_slotKeys.empty()) Rehash(256);
     for (uint32_t slot : _usedSlots)
         _slotKeys[slot] = kEmptySlot;
@@ -260,8 +288,10 @@ void TriggerWorld::BuildGrid() {
     _cellStart.clear();
     _entryCells.clear();
 
-    // Count the listings of each cell, then place them with a counting sort: ascending ids within a cell.
+    // Count the listings of each cell, then place them with a counting sort: by layer within a cell,
+    // ascending ids within a layer.
     for (AreaId id : _active) {
+        _entryStart[id] = static_cast<uint32_t>(_entryCells.size());
         const CellRange& r = _ranges[id];
         for (int32_t y = r.y0; y <= r.y1; ++y) {
             for (int32_t x = r.x0; x <= r.x1; ++x) {
@@ -278,15 +308,67 @@ void TriggerWorld::BuildGrid() {
         start += n;
     }
     _cellStart.push_back(start);
+    for (size_t layer = 1; layer < layerStart.size(); ++layer)
+        layerStart[layer] += layerStart[layer - 1];
+    _byLayer.resize(_active.size());
+    for (AreaId id : _active)
+        _byLayer[layerStart[_areas[id].layer]++] = id;
+    const size_t cells = _cellX.size();
     _cellListings.resize(listings);
+    _columns.Resize(listings);
+    _cellLayers.assign(cells, 0);
     _cellCursor.assign(_cellStart.begin(), _cellStart.end());
-    size_t entry = 0;
-    for (AreaId id : _active) {
+    for (AreaId id : _byLayer) {
         Listing listing = ListingOf(id);
+        const uint32_t* entry = &_entryCells[_entryStart[id]];
         for (int64_t i = _ranges[id].cells(); i > 0; --i) {
-            _cellListings[_cellCursor[_entryCells[entry++]]++] = listing;
+            uint32_t cell = *entry++;
+            uint32_t j = _cellCursor[cell]++;
+            _cellListings[j] = listing;
+            _cellLayers[cell] |= 1u << listing.layer;
+            // Only a crowded cell is read column by column.
+            if (_cellStart[cell + 1] - _cellStart[cell] >= kShortStretch) _columns.Set(j, listing);
         }
     }
+
+    // The runs of one layer in each cell that holds several.
+    _runStart.clear();
+    _runs.clear();
+    for (size_t cell = 0; cell < cells; ++cell) {
+        _runStart.push_back(static_cast<uint32_t>(_runs.size()));
+        uint32_t present = _cellLayers[cell];
+        if ((present & (present - 1)) == 0) continue;
+        for (uint32_t j = _cellStart[cell]; j < _cellStart[cell + 1]; ++j) {
+            uint32_t layer = _cellListings[j].layer;
+            if (_runs.size() == _runStart.back() || _runs.back().layer != layer)
+                _runs.push_back({j, j, layer, 0});
+            _runs.back().end = j + 1;
+            _runs.back().last = _cellListings[j].id;
+        }
+    }
+    _runStart.push_back(static_cast<uint32_t>(_runs.size()));
+}
+
+void TriggerWorld::Columns::Reserve(size_t n) {
+    for (auto* column : {&cx, &cy, &ex, &ey, &radius})
+        fm::Reserve(*column, n);
+    fm::Reserve(x0, n);
+    fm::Reserve(y0, n);
+    fm::Reserve(candidate, n);
+}
+
+void TriggerWorld::Columns::Resize(size_t n) {
+    for (auto* column : {&cx, &cy, &ex, &ey, &radius})
+        column->resize(n);
+    x0.resize(n);
+    y0.resize(n);
+    candidate.resize(n);
+}
+
+void TriggerWorld::Columns::Set(size_t j, const Listing& l) {
+    cx[j] = l.cx, cy[j] = l.cy, ex[j] = l.ex, ey[j] = l.ey, radius[j] = l.radius;
+    x0[j] = l.x0, y0[j] = l.y0;
+    candidate[j] = Candidate(l.id, l.turned);
 }
 
 TriggerWorld::Listing TriggerWorld::ListingOf(AreaId id) const {
@@ -349,44 +431,97 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 
 } // namespace
 
-// Visits the areas in ascending id order and pairs each with the higher ids of its cells, so the pairs
-// come out grouped by their lower id and only each group needs sorting.
+// Visits the areas in ascending id order and pairs each with the higher ids of its cells, on the layers it
+// meets, so the pairs come out grouped by their lower id and only each group needs sorting.
 void TriggerWorld::CollectPairs() {
     _next.clear();
     _cellCursor.assign(_cellStart.begin(), _cellStart.end());
+    _runCursor.resize(_runs.size());
+    for (size_t r = 0; r < _runs.size(); ++r)
+        _runCursor[r] = _runs[r].begin;
     const Listing* listings = _cellListings.data();
     uint32_t* candidates = _candidates.data();
-    size_t entry = 0;
+    uint32_t* hits = _hits.data();
     for (AreaId a : _active) {
         const Shape& sa = _shapes[a];
         const Listing la = ListingOf(a);
-        // The outcome of each test is a coin toss for the branch predictor, so the tests run without
-        // branches and every listing is written to the candidates, kept only if it passed.
         size_t count = 0;
+        int32_t cx = 0, cy = 0;
+        // The areas are visited in ascending ids, so a stretch's cursor only moves on; in a stretch of a's
+        // own layer every lower id has passed, and a is the next listing.
+        auto skip = [&](uint32_t& cursor, uint32_t end, uint32_t layer) {
+            if (layer == la.layer) {
+                ++cursor;
+                return;
+            }
+            while (cursor < end && listings[cursor].id <= a)
+                ++cursor;
+        };
+        // Tests a against the listings j..end of the cell at (cx, cy). A pair sharing several cells counts
+        // only in the first of them. A turned box takes part with its bounds here. The outcome is a coin toss
+        // for the branch predictor: every listing is written to the candidates, kept only if it passed.
+        auto test = [&](uint32_t j, uint32_t end) {
+            if (end - j < kShortStretch) {
+                for (; j < end; ++j) {
+                    const Listing& lb = listings[j];
+                    bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
+                               RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.ex + lb.ex, la.ey + lb.ey,
+                                              la.radius + lb.radius);
+                    candidates[count] = Candidate(lb.id, lb.turned);
+                    count += hit;
+                }
+                return;
+            }
+            // A long stretch column by column, so the compiler tests several listings at once.
+            const uint32_t n = end - j;
+            const float* bcx = _columns.cx.data() + j;
+            const float* bcy = _columns.cy.data() + j;
+            const float* bex = _columns.ex.data() + j;
+            const float* bey = _columns.ey.data() + j;
+            const float* br = _columns.radius.data() + j;
+            const int32_t* bx0 = _columns.x0.data() + j;
+            const int32_t* by0 = _columns.y0.data() + j;
+            const uint32_t* bc = _columns.candidate.data() + j;
+            for (uint32_t k = 0; k < n; ++k) {
+                hits[k] = (std::max(la.x0, bx0[k]) == cx) & (std::max(la.y0, by0[k]) == cy) &
+                          RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.ex + bex[k], la.ey + bey[k],
+                                         la.radius + br[k]);
+            }
+            for (uint32_t k = 0; k < n; ++k) {
+                candidates[count] = bc[k];
+                count += hits[k];
+            }
+        };
+        const uint32_t* entry = &_entryCells[_entryStart[a]];
         for (int64_t k = _ranges[a].cells(); k > 0; --k) {
-            uint32_t cell = _entryCells[entry++];
-            int32_t cx = _cellX[cell];
-            int32_t cy = _cellY[cell];
-            uint32_t end = _cellStart[cell + 1];
-            // Within a cell the ids ascend, so a is the cell's next unvisited listing.
-            for (uint32_t j = ++_cellCursor[cell]; j < end; ++j) {
-                const Listing& lb = listings[j];
-                // A pair sharing several cells counts only in the first of them. A turned box takes part
-                // with its bounds here.
-                bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
-                           (((sa.collidesWith >> lb.layer) & 1u) != 0) &
-                           RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.ex + lb.ex, la.ey + lb.ey,
-                                          la.radius + lb.radius);
-                candidates[count] = j;
-                count += hit;
+            uint32_t cell = *entry++;
+            uint32_t present = _cellLayers[cell];
+            uint32_t layers = sa.collidesWith & present;
+            if (layers == 0) continue;
+            cx = _cellX[cell];
+            cy = _cellY[cell];
+            if ((present & (present - 1)) == 0) {
+                // A cell of a's layer alone is one stretch, and a is its next listing.
+                test(++_cellCursor[cell], _cellStart[cell + 1]);
+                continue;
+            }
+            for (uint32_t r = _runStart[cell]; r < _runStart[cell + 1]; ++r) {
+                const Run& run = _runs[r];
+                // A run whose ids all lie below a holds nothing more to pair with a.
+                if (((layers >> run.layer) & 1u) == 0 || run.last <= a) continue;
+                skip(_runCursor[r], run.end, run.layer);
+                test(_runCursor[r], run.end);
             }
         }
         size_t group = _next.size();
         for (size_t i = 0; i < count; ++i) {
-            const Listing& lb = listings[candidates[i]];
-            if (!(la.turned | lb.turned) || TurnedOverlap(sa, _shapes[lb.id])) {
-                _next.push_back(PairKey(a, lb.id));
-            }
+            const AreaId b = candidates[i] & ~kTurnedBit;
+            const bool turned = (candidates[i] & kTurnedBit) != 0;
+            if (!(la.turned | turned) || TurnedOverlap(sa, _shapes[b])) _next.push_back(PairKey(a, b));
+        }
+        if (_next.size() - group > kInsertionSortLimit) {
+            SortGroup(group);
+            continue;
         }
         // Insertion sort: a group holds a handful of pairs.
         for (size_t i = group + 1; i < _next.size(); ++i) {
@@ -416,6 +551,39 @@ void TriggerWorld::CollectPairs() {
             test(_oversized[j]);
     }
     std::sort(_next.begin(), _next.end());
+}
+
+// A large group is a few ascending stretches, one per cell and layer it was read from: neighbouring stretches
+// are merged, back and forth through a scratch buffer, until one is left.
+void TriggerWorld::SortGroup(size_t group) {
+    uint64_t* keys = _next.data() + group;
+    const size_t n = _next.size() - group;
+    _stretches.clear();
+    _stretches.push_back(0);
+    for (size_t i = 1; i < n; ++i) {
+        if (keys[i] < keys[i - 1]) _stretches.push_back(static_cast<uint32_t>(i));
+    }
+    if (_stretches.size() == 1) return;
+    _stretches.push_back(static_cast<uint32_t>(n));
+    _merged.resize(n);
+    uint64_t* from = keys;
+    uint64_t* to = _merged.data();
+    std::vector<uint32_t>& b = _stretches;
+    while (b.size() > 2) {
+        size_t kept = 0, k = 0;
+        for (; k + 2 < b.size(); k += 2) {
+            std::merge(from + b[k], from + b[k + 1], from + b[k + 1], from + b[k + 2], to + b[k]);
+            b[kept++] = b[k];
+        }
+        if (k + 1 < b.size()) {
+            std::copy(from + b[k], from + b[k + 1], to + b[k]);
+            b[kept++] = b[k];
+        }
+        b[kept++] = static_cast<uint32_t>(n);
+        b.resize(kept);
+        std::swap(from, to);
+    }
+    if (from != keys) std::copy(from, from + n, keys);
 }
 
 // Exact test of two areas, at least one of them a turned box, whose bounds overlap.
@@ -449,7 +617,7 @@ void TriggerWorld::DiffPairs() {
         _events.push_back({hi, lo, enter});
     };
     auto rejoined = [&](uint64_t key) {
-        return _anyRejoined && (_areas[key >> 32].rejoined || _areas[key & 0xFFFFFFFFu].rejoined);
+        return _anyRejoined && (_rejoined[key >> 32] | _rejoined[key & 0xFFFFFFFFu]) != 0;
     };
     _entered.clear();
     size_t i = 0, j = 0;

@@ -37,7 +37,8 @@ public:
         bool enter;
     };
 
-    explicit TriggerWorld(float cellSize = 2.0f);
+    // Cells wide enough that areas several units across lie in a few cells each.
+    explicit TriggerWorld(float cellSize = 5.0f);
 
     AreaId AddBox(int layer, Vector2 offset, Vector2 size);
     AreaId AddCircle(int layer, Vector2 offset, float radius);
@@ -66,8 +67,7 @@ private:
         Kind kind = Kind::Box;
         bool inUse = false;
         bool enabled = false;
-        bool rejoined = false; // disabled since the last Step: its old pairs end even if it is back
-        bool dirty = true;     // the world shape must be recomputed
+        bool dirty = true; // the world shape must be recomputed
         int layer = 0;
         Vector2 offset;
         Vector2 size; // the circle's radius in x
@@ -102,6 +102,17 @@ private:
         AreaId id;
     };
 
+    // The fields of the listings that the pair test reads, one column each, in listing order: the test runs
+    // down a layer's stretch of a cell column by column, several listings at a time.
+    struct Columns {
+        std::vector<float> cx, cy, ex, ey, radius;
+        std::vector<int32_t> x0, y0;
+        std::vector<uint32_t> candidate; // the id, with a flag for a turned box
+        void Reserve(size_t n);
+        void Resize(size_t n);
+        void Set(size_t j, const Listing& l);
+    };
+
     bool Live(AreaId id) const { return id < _areas.size() && _areas[id].inUse; }
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
@@ -110,6 +121,7 @@ private:
     uint32_t CellOf(int32_t cx, int32_t cy);
     void Rehash(size_t slots);
     void CollectPairs();
+    void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
     void DiffPairs();
 
@@ -122,15 +134,29 @@ private:
 
     std::vector<Area> _areas;
     std::vector<Shape> _shapes;
+    // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
+    // areas, so that the diff of the pairs reads it from a few cache lines.
+    std::vector<uint8_t> _rejoined;
     std::vector<AreaId> _free;     // ids ready for reuse
     std::vector<AreaId> _retiring; // removed ids whose leaves the last Step reported
     std::vector<AreaId> _removed;  // removed since the last Step
 
+    // The listings of one layer in one cell: a stretch of the cell's listings, ascending ids.
+    struct Run {
+        uint32_t begin, end;
+        uint32_t layer;
+        AreaId last; // the id of its last listing, the highest
+    };
+
     // Broadphase, rebuilt every Step: each participating area is listed in every grid cell its bounds
     // cover; cells are found through an open-addressing table keyed by cell coordinates, so areas may be
-    // anywhere. Areas covering too many cells are tested against all others instead.
+    // anywhere. Within a cell the listings are grouped by layer, so an area reads only the layers it meets:
+    // a crowd of large areas on a layer that does not meet itself costs nothing among itself. Areas
+    // covering too many cells are tested against all others instead.
     std::vector<AreaId> _active;
-    std::vector<CellRange> _ranges; // by area id, kept with the shape
+    std::vector<AreaId> _byLayer;      // the active areas by layer, ascending ids within a layer
+    std::vector<uint32_t> _entryStart; // by area id: where its cells start in _entryCells
+    std::vector<CellRange> _ranges;    // by area id, kept with the shape
     std::vector<AreaId> _oversized;
     std::vector<uint64_t> _slotKeys;  // per table slot: cell key, or kEmptySlot
     std::vector<uint32_t> _slotCells; // per table slot: compact cell index
@@ -138,12 +164,20 @@ private:
     std::vector<int32_t> _cellX, _cellY; // per compact cell
     std::vector<uint32_t> _cellStart;    // per compact cell, then one past the end
     std::vector<uint32_t> _cellCursor;
-    std::vector<uint32_t> _entryCells;  // compact cell of each listing, in listing order
-    std::vector<Listing> _cellListings; // grouped by cell, ascending ids within a cell
-    std::vector<uint32_t> _candidates;  // listings that passed the broadphase for the area at hand
+    std::vector<uint32_t> _entryCells;  // compact cell of each listing, in ascending area ids
+    std::vector<Listing> _cellListings; // grouped by cell, then by layer, ascending ids within a layer
+    Columns _columns;                   // the same listings, where the cell is crowded
+    std::vector<uint32_t> _hits;        // the test's outcome for each listing of a stretch
+    std::vector<uint32_t> _cellLayers;  // per compact cell: the layers listed there, one bit each
+    std::vector<uint32_t> _runStart;    // per compact cell, then one past the end: its first run (of several)
+    std::vector<Run> _runs;
+    std::vector<uint32_t> _runCursor;  // per run: its first listing above the area being paired
+    std::vector<uint32_t> _candidates; // areas that passed the broadphase for the area at hand
 
     std::vector<uint64_t> _touching; // sorted pair keys of the last Step
     std::vector<uint64_t> _next;
+    std::vector<uint32_t> _stretches; // where the ascending stretches of a group start
+    std::vector<uint64_t> _merged;
     std::vector<uint64_t> _entered;
     bool _anyRejoined = false;
     std::vector<Event> _events;

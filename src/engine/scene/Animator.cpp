@@ -11,7 +11,9 @@ namespace fm {
 
 namespace {
 
-Transform* Resolve(Transform& root, const std::string& path) { return path.empty() ? &root : root.Find(path); }
+Transform* Resolve(Transform& root, const std::string& path) {
+    return path.empty() ? &root : root.Find(path);
+}
 
 }  // namespace
 
@@ -20,7 +22,40 @@ void Animator::Play(std::string_view state) {
     _state = state;
     _time = 0.0f;
     _clip = controller.empty() ? nullptr : scene().animations().Find(controller, state);
+    ForgetTargets();
     Apply();
+}
+
+// The objects the clip's tracks drive are found in the state's first frame rather than in every frame.
+void Animator::ForgetTargets() {
+    _trackTargets.fill(nullptr);
+    _spriteTargets.fill(nullptr);
+    _settled = false;
+    _lastKey = 0.0f;
+    if (!_clip) return;
+    for (const AnimationTrack& track : _clip->tracks) {
+        if (!track.keys.empty()) _lastKey = std::max(_lastKey, track.keys.back().time);
+    }
+    for (const SpriteTrack& track : _clip->sprites) {
+        if (!track.frames.empty()) _lastKey = std::max(_lastKey, track.frames.back().time);
+    }
+}
+
+Transform* Animator::TrackTarget(size_t track, const std::string& path) {
+    if (track >= kKnownTargets) return Resolve(transform(), path);
+    // One missing when the state started may have been built since.
+    Transform*& target = _trackTargets[track];
+    if (!target) target = Resolve(transform(), path);
+    return target;
+}
+
+SpriteRenderer* Animator::SpriteTarget(size_t track, const std::string& path) {
+    SpriteRenderer* known = track < kKnownTargets ? _spriteTargets[track] : nullptr;
+    if (known) return known;
+    Transform* target = Resolve(transform(), path);
+    SpriteRenderer* renderer = target ? target->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (track < kKnownTargets) _spriteTargets[track] = renderer;
+    return renderer;
 }
 
 void Animator::ClearController() {
@@ -28,11 +63,13 @@ void Animator::ClearController() {
     controller.clear();
     _state.clear();
     _clip = nullptr;
+    ForgetTargets();
 }
 
 void Animator::Update() {
     if (!_clip) return;
     _time += scene().time().deltaTime;
+    if (_settled) return;
     Apply();
 }
 
@@ -45,10 +82,13 @@ void Animator::ResetPose() {
 
 void Animator::Apply() {
     if (!_clip) return;
+    // A clip played once holds its last pose after its last key: applying it again would change nothing.
+    _settled = !_clip->loop && _time >= _lastKey;
     float t = _time;
     if (_clip->loop && _clip->length > 0.0f) t = std::fmod(t, _clip->length);
-    for (const AnimationTrack& track : _clip->tracks) {
-        Transform* target = Resolve(transform(), track.path);
+    for (size_t i = 0; i < _clip->tracks.size(); ++i) {
+        const AnimationTrack& track = _clip->tracks[i];
+        Transform* target = TrackTarget(i, track.path);
         if (!target) continue;
         if (std::find(_touched.begin(), _touched.end(), target) == _touched.end()) _touched.push_back(target);
         float v = SampleTrack(track.keys, t);
@@ -62,11 +102,10 @@ void Animator::Apply() {
             case AnimatedProperty::Alpha: pose.alpha = v; break;
         }
     }
-    for (const SpriteTrack& track : _clip->sprites) {
-        Transform* target = Resolve(transform(), track.path);
-        if (!target || track.frames.empty()) continue;
-        auto* renderer = target->gameObject().GetComponent<SpriteRenderer>();
-        if (!renderer) continue;
+    for (size_t i = 0; i < _clip->sprites.size(); ++i) {
+        const SpriteTrack& track = _clip->sprites[i];
+        SpriteRenderer* renderer = SpriteTarget(i, track.path);
+        if (!renderer || track.frames.empty()) continue;
         const SpriteFrame* shown = &track.frames.front();
         for (const SpriteFrame& f : track.frames) {
             if (f.time <= t) shown = &f;

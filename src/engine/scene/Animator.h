@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace fm {
 
+class SpriteRenderer;
 class Transform;
 
 // Plays one state of its controller; playing a state, even the current one, restarts it. The pose it
@@ -28,12 +30,21 @@ public:
 
 private:
     void ResetPose();
+    void ForgetTargets();
+    Transform* TrackTarget(size_t track, const std::string& path);
+    SpriteRenderer* SpriteTarget(size_t track, const std::string& path);
     void Apply();
 
     std::string _state;
     const AnimationClip* _clip = nullptr;
     float _time = 0.0f;
     std::vector<Transform*> _touched;
+    // The targets of the clip's first tracks, kept while the state plays; clips are short.
+    static constexpr size_t kKnownTargets = 8;
+    std::array<Transform*, kKnownTargets> _trackTargets{};
+    std::array<SpriteRenderer*, kKnownTargets> _spriteTargets{};
+    float _lastKey = 0.0f; // the time of the clip's last key
+    bool _settled = false; // the clip has ended and holds its last pose
 };
 
 }  // namespace fm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/physics/TriggerWorld.h"
 #include "engine/scene/Component.h"
 
@@ -26,8 +29,15 @@ protected:
 
 private:
     friend class Scene;
+    static constexpr int kReceiverCapacity = 4;
+
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;
+    // The components of the object that may take trigger notifications, as the scene last found them; a count
+    // of -1 when more than fit, and every component is asked.
+    std::array<Component*, kReceiverCapacity> _receivers{};
+    int _receiverCount = 0;
+    uint32_t _receiversFound = 0; // the scene's receiver round they were found in; 0 for never
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -38,17 +38,28 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // The default per-step hooks do nothing but note that, so the scene stops calling them.
+    virtual void FixedUpdate() { _unusedHooks |= kFixedUpdateHook; }
+    virtual void Update() { _unusedHooks |= kUpdateHook; }
+    virtual void LateUpdate() { _unusedHooks |= kLateUpdateHook; }
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { _unusedHooks |= kTriggerEnterHook; }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { _unusedHooks |= kTriggerExitHook; }
 
 private:
     friend class GameObject;
     friend class Scene;
 
+    enum : uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTriggerEnterHook = 8,
+        kTriggerExitHook = 16,
+    };
+
     GameObject* _object = nullptr;
+    uint32_t _order = 0;      // when it was attached, among all the scene's components
+    uint8_t _unusedHooks = 0; // the hooks this component left as they are
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -45,7 +46,12 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if constexpr (std::is_final_v<T>) {
+                // A final class has no subclasses: comparing the exact type is enough, and far cheaper.
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
         }
         return nullptr;
     }

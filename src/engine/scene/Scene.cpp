@@ -121,7 +121,13 @@ Camera* Scene::mainCamera() const {
 // --- hooks ---------------------------------------------------------------------------------------
 
 void Scene::ComponentAttached(Component& component) {
+    component._order = _nextOrder++;
+    ++_receiverRound;
     _components.push_back(&component);
+    // Room for every component, so that joining a hook list in play never allocates.
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+        if (list->capacity() < _components.size()) list->reserve(_components.capacity());
+    }
     if (_buildDepth > 0) {
         _builtObjects.push_back(&component.gameObject());
         return;
@@ -199,6 +205,7 @@ void Scene::RunStarts() {
         Component* c = _startingNow[i];
         if (c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
+        JoinHooks(*c);
         c->Start();
     }
     _startingNow.clear();
@@ -227,17 +234,9 @@ void Scene::Tick(float frameSeconds) {
     _time.deltaTime = dt * _time.timeScale;
     _time.time += _time.deltaTime;
     RunStarts();
-    size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->isActiveAndEnabled()) c->Update();
-    }
+    RunHook(_updaters, &Component::Update, Component::kUpdateHook);
     ResumeRoutines();
-    count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    RunHook(_lateUpdaters, &Component::LateUpdate, Component::kLateUpdateHook);
     audio().Advance(_time.deltaTime);
     _inTick = false;
     if (_reloadRequested) {
@@ -246,15 +245,32 @@ void Scene::Tick(float frameSeconds) {
     }
 }
 
+// A component takes part in the per-step hooks from its start, in the order the components were attached.
+void Scene::JoinHooks(Component& c) {
+    auto before = [](const Component* a, const Component* b) { return a->_order < b->_order; };
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        list->insert(std::upper_bound(list->begin(), list->end(), &c, before), &c);
+}
+
+// A component whose hook turned out to be the default one leaves the hook's list after the loop.
+void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused) {
+    const size_t count = list.size();
+    bool leaving = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->isActiveAndEnabled()) continue;
+        (c->*hook)();
+        leaving |= (c->_unusedHooks & unused) != 0;
+    }
+    if (!leaving) return;
+    std::erase_if(list, [unused](const Component* c) { return (c->_unusedHooks & unused) != 0; });
+}
+
 void Scene::FixedStep() {
     _time.inFixedStep = true;
     float frameDelta = _time.deltaTime;
     _time.deltaTime = _time.fixedDeltaTime;
-    size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunHook(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateHook);
     PhysicsStep();
     DeliverTriggerEvents();
     _time.fixedTime += _time.fixedDeltaTime;
@@ -277,10 +293,9 @@ void Scene::PhysicsStep() {
         bool on = c->isActiveAndEnabled();
         _triggers.SetEnabled(c->_area, on);
         if (!on) continue;
-        const Transform& t = c->transform();
-        Vector3 scale = t.lossyScale();
+        const Transform::Pose2D pose = c->transform().worldPose();
         _triggers.SetLayer(c->_area, c->gameObject().layer);
-        _triggers.SetPose(c->_area, t.position().xy(), t.rotation(), {scale.x, scale.y});
+        _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
     }
     _triggers.Step();
 }
@@ -295,13 +310,37 @@ void Scene::DeliverTriggerEvents() {
         Collider2D* other = _colliderByArea[e.other];
         if (!self || !other) continue;
         GameObject& object = self->gameObject();
+        if (self->_receiversFound != _receiverRound) FindReceivers(*self);
+        const uint8_t hook = e.enter ? Component::kTriggerEnterHook : Component::kTriggerExitHook;
         // A disabled behaviour gets no trigger notifications either.
-        for (size_t i = 0; i < object._components.size() && object.activeInHierarchy(); ++i) {
-            Component& c = *object._components[i];
-            if (!c._enabled) continue;
+        auto deliver = [&](Component& c) {
+            if (!c._enabled || (c._unusedHooks & hook) != 0) return;
             if (e.enter) c.OnTriggerEnter2D(*other);
             else c.OnTriggerExit2D(*other);
+            // One that turned out to ignore them is left out from now on.
+            if ((c._unusedHooks & hook) != 0) ++_receiverRound;
+        };
+        if (self->_receiverCount < 0) {
+            for (size_t i = 0; i < object._components.size() && object.activeInHierarchy(); ++i)
+                deliver(*object._components[i]);
+        } else {
+            for (int i = 0; i < self->_receiverCount && object.activeInHierarchy(); ++i)
+                deliver(*self->_receivers[i]);
         }
+    }
+}
+
+void Scene::FindReceivers(Collider2D& collider) {
+    constexpr uint8_t both = Component::kTriggerEnterHook | Component::kTriggerExitHook;
+    collider._receiverCount = 0;
+    collider._receiversFound = _receiverRound;
+    for (const auto& c : collider.gameObject()._components) {
+        if ((c->_unusedHooks & both) == both) continue;
+        if (collider._receiverCount == Collider2D::kReceiverCapacity) {
+            collider._receiverCount = -1;
+            return;
+        }
+        collider._receivers[collider._receiverCount++] = c.get();
     }
 }
 
@@ -364,7 +403,8 @@ void Scene::ResumeRoutines() {
 }
 
 void Scene::SweepRoutines() {
-    auto dead = std::stable_partition(_routines.begin(), _routines.end(), [](const RoutineEntry& r) { return !r.dead; });
+    auto dead = std::stable_partition(_routines.begin(), _routines.end(),
+                                      [](const RoutineEntry& r) { return !r.dead; });
     std::vector<Routine::Handle> finished;
     for (auto it = dead; it != _routines.end(); ++it) finished.push_back(it->handle);
     _routines.erase(dead, _routines.end());
@@ -400,6 +440,8 @@ void Scene::ReloadNow() {
     }
     std::erase_if(_colliders, doomedComponent);
     std::erase_if(_components, doomedComponent);
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        std::erase_if(*list, doomedComponent);
     std::erase_if(_pendingStart, doomedComponent);
     _triggers.ClearEvents();
     _eventSystem.Clear();

@@ -105,9 +105,12 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RunStarts();
+    void JoinHooks(Component& c);
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused);
     void FixedStep();
     void PhysicsStep();
     void DeliverTriggerEvents();
+    void FindReceivers(Collider2D& collider);
     void ResumeRoutines();
     void SweepRoutines();
     void ReloadNow();
@@ -123,6 +126,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // in the order they were attached
+    // The started ones, for each per-step hook, less the components found to keep its default.
+    std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
+    uint32_t _nextOrder = 0;
+    // Moves on whenever the components that take trigger notifications may have changed.
+    uint32_t _receiverRound = 1;
     std::vector<Component*> _pendingStart;
     std::vector<Collider2D*> _colliderByArea;
     std::vector<Collider2D*> _colliders;

@@ -1,6 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -20,6 +19,11 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Affine2::Compose(Vector2 position, float rotationDegrees, Vector2 scale) {
+    // Most objects are not turned: they need no trigonometry, and get the numbers cos 0 and sin ±0 give.
+    if (rotationDegrees == 0.0f) {
+        const float sn = rotationDegrees;
+        return {scale.x, sn * scale.x, -sn * scale.y, scale.y, position.x, position.y};
+    }
     float r = rotationDegrees * math::Deg2Rad;
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
@@ -27,8 +31,8 @@ Affine2 Affine2::Compose(Vector2 position, float rotationDegrees, Vector2 scale)
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
-    Vector3 worldPos = position();
-    float worldRot = rotation();
+    const Vector3 worldPos = worldPositionStays ? position() : Vector3{};
+    const float worldRot = worldPositionStays ? rotation() : 0.0f;
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
@@ -91,11 +95,19 @@ float Transform::visualAlpha() const {
     return alpha;
 }
 
+// The origin carried up through the parents: the world matrix's translation, without the rest of the matrix.
+// Adding zero gives the same numbers as applying the whole matrix to (0, 0) would.
 Vector3 Transform::position() const {
-    Vector2 p = worldMatrix().Apply({0, 0});
+    Vector2 p = localPosition.xy();
+    for (const Transform* t = _parent; t; t = t->_parent)
+        p = t->localMatrix().Apply(p);
+    return {p.x + 0.0f, p.y + 0.0f, worldZ()};
+}
+
+float Transform::worldZ() const {
     float z = 0;
     for (const Transform* t = this; t; t = t->_parent) z += t->localPosition.z;
-    return {p.x, p.y, z};
+    return z;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -104,6 +116,19 @@ void Transform::SetPosition(Vector3 world) {
         return;
     }
     localPosition = _parent->InverseTransformPoint(world);
+}
+
+Transform::Pose2D Transform::worldPose() const {
+    Vector2 p = localPosition.xy();
+    float r = 0.0f + localRotation;
+    Vector2 s{localScale.x, localScale.y};
+    for (const Transform* t = _parent; t; t = t->_parent) {
+        p = t->localMatrix().Apply(p);
+        r += t->localRotation;
+        s.x *= t->localScale.x;
+        s.y *= t->localScale.y;
+    }
+    return {{p.x + 0.0f, p.y + 0.0f}, r, s};
 }
 
 float Transform::rotation() const {
@@ -138,12 +163,12 @@ Vector3 Transform::right() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 p = worldMatrix().Apply(local.xy());
-    return {p.x, p.y, position().z + local.z};
+    return {p.x, p.y, worldZ() + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector2 p = worldMatrix().Inverse().Apply(world.xy());
-    return {p.x, p.y, world.z - position().z};
+    return {p.x, p.y, world.z - worldZ()};
 }
 
 }  // namespace fm

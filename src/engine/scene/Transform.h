@@ -56,6 +56,13 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const;
+    // position(), rotation() and lossyScale() in the plane, in one walk up the parents.
+    struct Pose2D {
+        Vector2 position;
+        float rotation;
+        Vector2 scale;
+    };
+    Pose2D worldPose() const;
     Vector3 up() const;
     Vector3 right() const;
     Vector3 TransformPoint(Vector3 local) const;
@@ -68,6 +75,9 @@ public:
     float visualAlpha() const;
 
 private:
+    // The depth through the parents: the sum of the local depths.
+    float worldZ() const;
+
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -1,5 +1,6 @@
 #include "engine/physics/TriggerWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -250,6 +251,68 @@ TEST(TriggerOverlapTest, CellSizeDoesNotChangeThePairs) {
         }
         EXPECT_EQ(mismatches, 0);
         EXPECT_EQ(world.events().size(), reference.events().size());
+    }
+}
+
+// A crowd on layers that meet only some others, dense enough that a coarse grid reads each layer of a cell
+// in long stretches: the pairs are exactly those the shapes and the layer matrix make, each reported once,
+// with coarse cells and with fine ones.
+TEST(TriggerOverlapTest, CrowdedLayersGiveExactlyThePairsTheShapesMake) {
+    struct Shape {
+        bool circle;
+        Vector2 centre;
+        Vector2 half; // a circle's radius in x
+        int layer;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> field(-5, 5), extent(0.1f, 1.6f);
+    std::uniform_int_distribution<int> layerOf(0, 2);
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 600; ++i) {
+        const bool circle = i % 2 == 0;
+        const Vector2 half =
+            circle ? Vector2{extent(random), 0} : Vector2{extent(random), extent(random)} * 0.5f;
+        shapes.push_back({circle, {field(random), field(random)}, half, layerOf(random)});
+    }
+    // Layer 0 meets the others but not itself, 1 meets itself too, 2 meets only 0.
+    auto meet = [](int a, int b) { return a == b ? a == 1 : a == 0 || b == 0; };
+    // The gap between two shapes, negative when they overlap.
+    auto gap = [](const Shape& a, const Shape& b) {
+        const float dx = std::fabs(b.centre.x - a.centre.x), dy = std::fabs(b.centre.y - a.centre.y);
+        if (a.circle && b.circle) return std::hypot(dx, dy) - a.half.x - b.half.x;
+        if (!a.circle && !b.circle) return std::max(dx - a.half.x - b.half.x, dy - a.half.y - b.half.y);
+        const Shape& box = a.circle ? b : a;
+        const float radius = a.circle ? a.half.x : b.half.x;
+        const float gx = std::max(dx - box.half.x, 0.0f), gy = std::max(dy - box.half.y, 0.0f);
+        return gx > 0.0f || gy > 0.0f ? std::hypot(gx, gy) - radius : -radius;
+    };
+    for (float cellSize : {1.0f, 5.0f}) {
+        SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
+        TriggerWorld world(cellSize);
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b)
+                world.SetLayerCollision(a, b, meet(a, b));
+        }
+        for (const Shape& s : shapes) {
+            AreaId id =
+                s.circle ? world.AddCircle(s.layer, {}, s.half.x) : world.AddBox(s.layer, {}, s.half * 2);
+            world.SetPose(id, s.centre, 0, {1, 1});
+        }
+        world.Step();
+        int mismatches = 0, touching = 0, reported = 0;
+        for (AreaId a = 0; a < shapes.size(); ++a) {
+            for (AreaId b = a + 1; b < shapes.size(); ++b) {
+                reported += world.Touching(a, b);
+                const float g = gap(shapes[a], shapes[b]);
+                if (std::fabs(g) < 1e-3f) continue; // rounding decides so near the boundary
+                const bool expected = meet(shapes[a].layer, shapes[b].layer) && g < 0.0f;
+                touching += expected;
+                mismatches += world.Touching(a, b) != expected;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(touching, 3000); // a crowd, or the comparison proves little
+        EXPECT_EQ(world.events().size(), 2u * static_cast<size_t>(reported)); // one enter per side and pair
     }
 }
 

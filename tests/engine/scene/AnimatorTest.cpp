@@ -62,5 +62,24 @@ TEST_F(Animations, AnimationTimeIsScaledGameTime) {
     EXPECT_EQ(body->animationPose, AnimationPose{}) << "without a controller nothing plays";
 }
 
+// A clip played once runs on to its last key, even past its length, and then holds its last pose; a part built
+// after the state started is driven as well.
+TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
+    AnimationClip fade;
+    fade.length = 0.2f;
+    fade.loop = false;
+    fade.tracks.push_back({"Glow", AnimatedProperty::Alpha, {{0.0f, 1.0f}, {0.5f, 0.0f}}});
+    scene.animations().Define("Goblin", "Fade", fade);
+    animator->Play("Fade");
+    Transform& glow = scene.CreateObject("Glow", &animator->transform()).transform;
+    for (int i = 0; i < 18; ++i) scene.Tick(1.0f / 60); // 0.3 s
+    EXPECT_NEAR(glow.animationPose.alpha, 0.4f, 1e-3f);
+    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(glow.animationPose.alpha, 0.0f);
+
+    animator->Play("Fade");
+    EXPECT_EQ(glow.animationPose.alpha, 1.0f) << "played again, it starts over";
+}
+
 }  // namespace
 }  // namespace fm

@@ -91,6 +91,34 @@ TEST_F(FrameLoop, OneFrameRunsFixedThenUpdateThenRoutinesThenLate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"fixed", "update", "routine", "late"}));
 }
 
+class Named final : public Component {
+public:
+    Named(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    void FixedUpdate() override { _journal.push_back("fixed " + _name); }
+    void Update() override { _journal.push_back(_name); }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+// However late a component starts, it steps in the order the components were attached.
+TEST_F(FrameLoop, ComponentsStepInAttachOrderWhenTheyStartLate) {
+    std::vector<std::string> journal;
+    GameObject& late = scene.CreateObject("Late");
+    late.SetActive(false);
+    scene.CreateObject("A").AddComponent<Named>(journal, "a");
+    late.AddComponent<Named>(journal, "b");
+    scene.CreateObject("C").AddComponent<Named>(journal, "c");
+    scene.Tick(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "c"}));
+
+    journal.clear();
+    late.SetActive(true);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"fixed a", "fixed b", "fixed c", "a", "b", "c"}));
+}
+
 class Waiter : public Component {
 public:
     Routine WaitThenMark(float seconds) {
