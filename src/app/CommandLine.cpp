@@ -6,6 +6,13 @@ namespace fm {
 
 namespace {
 
+std::optional<int> ParseRuns(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
 std::optional<uint32_t> ParseSeed(std::string_view text) {
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -19,6 +26,7 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
     Parsed result;
     CommandLine& o = result.options;
     bool scriptGiven = false;
+    bool runsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         std::string_view name = arg, value;
@@ -43,7 +51,13 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             o.headless = true;
             continue;
         }
-        if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script") {
+        if (name == "--bot") {
+            if (inlineValue) return fail("--bot takes no value");
+            o.bot = true;
+            continue;
+        }
+        if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script" &&
+            name != "--runs") {
             if (arg.starts_with("-") && arg != "-")
                 return fail("unknown option \"" + std::string(arg) + "\"");
             return fail("unexpected argument \"" + std::string(arg) + "\"");
@@ -59,6 +73,12 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             if (!o.seed)
                 return fail("--seed needs a whole number from 0 to 4294967295, not \"" + std::string(value) +
                             "\"");
+        } else if (name == "--runs") {
+            std::optional<int> runs = ParseRuns(value);
+            if (!runs)
+                return fail("--runs needs a whole number of at least 1, not \"" + std::string(value) + "\"");
+            o.runs = *runs;
+            runsGiven = true;
         } else if (name == "--data-dir") {
             o.dataDir = std::filesystem::path(value);
         } else if (name == "--clock") {
@@ -71,7 +91,15 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             scriptGiven = true;
         }
     }
-    if (scriptGiven && !o.headless && !o.help) result.error = "--script works only with --headless";
+    if (o.help) return result;
+    if (scriptGiven && !o.headless)
+        result.error = "--script works only with --headless";
+    else if (o.bot && !o.headless)
+        result.error = "--bot works only with --headless";
+    else if (o.bot && scriptGiven)
+        result.error = "--bot plays by itself and takes no --script";
+    else if (runsGiven && !o.bot)
+        result.error = "--runs works only with --bot";
     return result;
 }
 
@@ -99,6 +127,8 @@ Options:
   --clock ISO-UTC     Fix the game's UTC clock at this time, e.g. 2026-01-31T12:00:00Z; it then moves
                       only with the script's `clock` command. Default: the system clock.
   --script FILE|-     With --headless: the script to run, "-" for standard input (the default).
+  --bot               With --headless: instead of a script, a bot plays whole runs (below).
+  --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
   -h, --help          Show this help and exit.
 
 Options take their value as the next argument or after "=" (--seed=7).
@@ -131,9 +161,21 @@ Automation scripts (--headless)
   with the line's text on standard error and ends the run with exit code 1. A bad command line
   exits with code 2.
 
+The bot (--headless --bot)
+  Plays as a sensible player would, pressing the same buttons: between runs it spends all its gold on
+  base upgrades; in a run it hires whenever silver and population allow, buys the attack upgrade once
+  the squad is full, stands still so the squad shoots (it steers only to bring a drifted rally point
+  back) and collects the reward when the tower falls. It prints one line per run:
+    run 3: stage 7, kills 41, silver 1210, gold 98, base level 4
+  (the stage reached, the kills of the squad, the silver left, the gold the run paid and the base level
+  it was played with). A run still going after an hour of game time is given up and reported; the exit
+  code is then 1. The record is saved in the data folder as in a played game, so use --data-dir to keep
+  the bot away from your own save.
+
 Examples:
   printf 'frames 5\ndump\nscreenshot /tmp/f.png\nquit\n' | fablemoor --headless --script -
   fablemoor --headless --seed 7 --clock 2026-01-31T12:00:00Z --data-dir /tmp/fm --script run.txt
+  fablemoor --headless --bot --runs 20 --seed 1 --data-dir /tmp/fm-bot
 )";
 }
 

@@ -12,7 +12,7 @@
 namespace fm {
 
 // What the game was started with: `fablemoor [--headless] [--seed N] [--data-dir DIR] [--clock ISO-UTC]
-// [--script FILE|-] [--help]`.
+// [--script FILE|- | --bot [--runs N]] [--help]`.
 struct CommandLine {
     bool help = false;
     bool headless = false;
@@ -20,6 +20,8 @@ struct CommandLine {
     std::filesystem::path dataDir; // empty: the default data folder
     std::optional<Clock::TimePoint> clock;
     std::string script = "-"; // headless only; "-" reads standard input
+    bool bot = false;         // headless only: the bot plays instead of a script
+    int runs = 1;             // the bot's runs
 
     struct Parsed;
     // The arguments after the program's name; a bad one is named in the error.

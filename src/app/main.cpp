@@ -11,6 +11,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/SqlitePreferenceStore.h"
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedGame.h"
@@ -68,6 +69,7 @@ int RunHeadless(const CommandLine& options) {
     Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
+    if (options.bot) return Bot(scene, std::cout, std::cerr).Play(options.runs);
     HeadlessRunner runner(scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, std::cout);
     return runner.Run(fromStdin ? std::cin : file, fromStdin ? "stdin" : options.script, std::cerr);
 }

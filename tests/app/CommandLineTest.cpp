@@ -43,6 +43,26 @@ TEST(CommandLineTest, GoodCommandLines) {
     }
 }
 
+TEST(CommandLineTest, TheBotPlaysTheGivenNumberOfRuns) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool bot;
+        int runs;
+    };
+    const Case cases[] = {
+        {{"--headless"}, false, 1},
+        {{"--headless", "--bot"}, true, 1},
+        {{"--headless", "--bot", "--runs", "20", "--seed", "1"}, true, 20},
+        {{"--runs=3", "--bot", "--headless"}, true, 3},
+    };
+    for (const Case& c : cases) {
+        CommandLine::Parsed p = ParseWords(c.args);
+        ASSERT_EQ(p.error, "");
+        EXPECT_EQ(p.options.bot, c.bot);
+        EXPECT_EQ(p.options.runs, c.runs);
+    }
+}
+
 TEST(CommandLineTest, TheClockIsTheGivenUtcTime) {
     CommandLine::Parsed p = ParseWords({"--clock", "2026-01-31T12:00:00Z"});
     ASSERT_TRUE(p.options.clock);
@@ -67,6 +87,13 @@ TEST(CommandLineTest, BadCommandLinesAreNamed) {
         {{"--clock", "yesterday"}, "--clock needs a UTC time"},
         {{"--script", "run.txt"}, "--script works only with --headless"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--bot"}, "--bot works only with --headless"},
+        {{"--headless", "--bot=yes"}, "--bot takes no value"},
+        {{"--headless", "--bot", "--script", "run.txt"}, "takes no --script"},
+        {{"--headless", "--runs", "3"}, "--runs works only with --bot"},
+        {{"--headless", "--bot", "--runs", "0"}, "not \"0\""},
+        {{"--headless", "--bot", "--runs", "two"}, "not \"two\""},
+        {{"--headless", "--bot", "--runs"}, "--runs needs a value"},
     };
     for (const Case& c : cases) {
         CommandLine::Parsed p = ParseWords(c.args);
@@ -81,7 +108,8 @@ TEST(CommandLineTest, HelpWinsAndDocumentsEveryScriptCommand) {
     const std::string usage = CommandLine::Usage();
     for (const char* word :
          {"--headless", "--seed", "--data-dir", "--clock", "--script", "click", "pointer", "stick", "release",
-          "key", "wait", "frames", "clock +SECONDS", "text", "dump", "state", "screenshot", "quit", "F11"}) {
+          "key", "wait", "frames", "clock +SECONDS", "text", "dump", "state", "screenshot", "quit", "F11",
+          "--bot", "--runs"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

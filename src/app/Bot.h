@@ -1,0 +1,72 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace fm {
+
+class Button;
+class DataManager;
+class GameObject;
+class Managers;
+class Scene;
+class Text;
+class TowerManager;
+class UiTextManager;
+
+// The automation mode's player: plays whole runs on a loaded game scene through the buttons a player
+// presses, in frames of the headless frame time. Between runs it spends its gold on the base; in a run it
+// hires whenever silver and population allow, buys the attack upgrade once the squad is full, keeps the
+// rally point where the squad stands and shoots, and collects the reward when the tower falls. It reads
+// the record and the run state from the game's objects, found by name.
+class Bot {
+public:
+    // Seconds of frame time (game time at the speed of 1) after which a run is given up. No run lasts near
+    // this long; reaching it means the run never ended by itself.
+    static constexpr float kRunTimeLimit = 3600.0f;
+
+    struct RunSummary {
+        int stage = 0;
+        int kills = 0;
+        int silver = 0;    // left when the run ended
+        int gold = 0;      // what the run paid
+        int baseLevel = 0; // the base level the run was played with
+        bool timedOut = false;
+    };
+
+    Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit = kRunTimeLimit);
+
+    // Plays that many runs and prints one line each. 0 when every run ended with the tower's fall, 1 when
+    // a run hit the time limit or the scene lacked a control the bot needs.
+    int Play(int runs);
+
+private:
+    bool FindGame();
+    bool PlayRun(RunSummary& summary);
+    void UpgradeBase();
+    // One frame's decisions in a run.
+    void Decide();
+    bool Hire();
+    void BuyAttack();
+    void KeepRallyPoint();
+    bool GiveUp();
+    bool RewardShown() const;
+    RunSummary Collect() const;
+    bool Press(std::string_view name);
+    void Frame();
+    static int Number(const Text* label);
+
+    Scene& _scene;
+    std::ostream& _out;
+    std::ostream& _err;
+    float _runTimeLimit;
+    Managers* _managers = nullptr;
+    DataManager* _data = nullptr;
+    TowerManager* _tower = nullptr;
+    UiTextManager* _ui = nullptr;
+    GameObject* _rallyPoint = nullptr;
+    bool _steering = false;
+    int _refusedSilver = -1; // the silver at a press the game refused
+};
+
+} // namespace fm
