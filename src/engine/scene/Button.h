@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
+
+namespace fm {
+
+class Button final : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    std::function<void()> onClick;
+
+    bool pressed() const { return _pressed; }
+
+    void OnPointerDown(const PointerEvent&) override { _pressed = true; }
+    void OnPointerUp(const PointerEvent&) override { _pressed = false; }
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+    // What a press and release on the button does; the automation mode calls it directly.
+    void Click() {
+        if (interactable && isActiveAndEnabled() && onClick) onClick();
+    }
+    void OnDisable() override { _pressed = false; }
+
+private:
+    bool _pressed = false;
+};
+
+}  // namespace fm
