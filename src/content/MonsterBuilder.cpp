@@ -98,6 +98,7 @@ constexpr float kAirShadowWidth = 0.6f;       // fliers and floaters cast a smal
 constexpr float kHover = 0.3f;                // how high a flier hovers, in units
 constexpr float kFloatHeight = 0.15f;         // how high a floater drifts, in units
 constexpr size_t kSpriteNameCapacity = 24;    // "monster_" and the longest name: swaps never allocate
+constexpr float kHpBarGap = 0.12f;            // hit-point bar centre above the head: half the bar and a gap
 
 std::string PictureOf(MonsterType type) {
     return "monster_" + ToString(type);
@@ -209,11 +210,29 @@ AnimationClip AttackClip(Gait gait, const Body& b) {
     return clip;
 }
 
+Body BodyOf(const MonsterRow& row) {
+    return Body{std::max(row.picture.x, row.picture.y), -row.picture.y * 0.5f, PictureOf(row.type)};
+}
+
 void DefineAnimations(AnimationLibrary& library, const MonsterRow& row) {
-    Body body{std::max(row.picture.x, row.picture.y), -row.picture.y * 0.5f, PictureOf(row.type)};
+    Body body = BodyOf(row);
     std::string controller = ControllerOf(row.type);
     library.Define(controller, "Walk", WalkClip(row.gait, body));
     library.Define(controller, "Attack", AttackClip(row.gait, body));
+}
+
+// The hit-point bar floats just above the picture's top at the highest point of the walk, so it clears
+// the head of a tall champion as well as a hopping skull.
+float HpBarHeight(const MonsterRow& row) {
+    const Body body = BodyOf(row);
+    const AnimationClip walk = WalkClip(row.gait, body);
+    float bottom = body.lift;
+    for (const AnimationTrack& track : walk.tracks) {
+        if (track.property != AnimatedProperty::OffsetY) continue;
+        for (const Keyframe& key : track.keys)
+            bottom = std::max(bottom, key.value);
+    }
+    return bottom + row.picture.y + kHpBarGap;
 }
 
 // --- objects -----------------------------------------------------------------------------------------
@@ -250,7 +269,9 @@ GameObject& BuildDummyMonster(Scene& scene) {
 GameObject& BuildMonster(Scene& scene, const MonsterRow& row) {
     GameObject& root = BuildBody(scene, PictureOf(row.type).c_str());
     root.tag = "Monster";
-    root.GetComponent<EnemyStatus>()->MonsterType = row.type;
+    auto& status = *root.GetComponent<EnemyStatus>();
+    status.MonsterType = row.type;
+    status.hpBarHeight = HpBarHeight(row);
     root.GetComponent<BoxCollider2D>()->SetSize(row.box);
     Transform& animation = *root.transform.Find("Animation");
     animation.gameObject().GetComponent<Animator>()->controller = ControllerOf(row.type);

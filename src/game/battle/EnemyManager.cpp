@@ -117,6 +117,7 @@ void EnemyManager::StageEnd() {
     ClearMoster();
     actorMonster.clear();
     currentStageMonster.clear();
+    currentStageMonsterHead = 0;
     Started = false;
     // The field bosses' stop joins here once the bosses are in the game.
 }
@@ -194,7 +195,7 @@ void EnemyManager::FixedUpdate() {
 
 void EnemyManager::Spawn() {
     // 4. The template of the front entry; without one the entry waits at the front.
-    auto origin = monsterByType.find(static_cast<MonsterType>(currentStageMonster.front()));
+    auto origin = monsterByType.find(static_cast<MonsterType>(currentStageMonster[currentStageMonsterHead]));
     if (origin == monsterByType.end() || Monsters.empty()) return;
     // 5. The next free slot from monsterPoolIndex on, wrapping round.
     int count = static_cast<int>(Monsters.size());
@@ -203,7 +204,10 @@ void EnemyManager::Spawn() {
         monsterPoolIndex = (monsterPoolIndex + 1) % count;
     }
     Alloc(*Monsters[monsterPoolIndex], *origin->second);
-    currentStageMonster.erase(currentStageMonster.begin());
+    if (++currentStageMonsterHead == currentStageMonster.size()) {
+        currentStageMonster.clear();
+        currentStageMonsterHead = 0;
+    }
     monsterNo += 1;
 }
 
@@ -214,6 +218,7 @@ bool EnemyManager::Alloc(GameObject& copied, const GameObject& origin) {
     copied.tag = origin.tag;
     copied.layer = origin.layer;
     status.MonsterType = originStatus.MonsterType;
+    status.hpBarHeight = originStatus.hpBarHeight;
     CopyBox(copied, origin);
     Transform* animation = copied.transform.Find("Animation");
     Transform* originAnimation = origin.transform.Find("Animation");
@@ -290,6 +295,7 @@ void EnemyManager::ClearMoster() {
 void EnemyManager::CloudInit() {
     actorMonster.clear();
     currentStageMonster.clear();
+    currentStageMonsterHead = 0;
     monsterNo = 1;
     _bulletPoolIndex = 0;
     monsterPoolIndex = 0;

@@ -68,7 +68,11 @@ public:
     std::vector<ActorMonster> actorMonster;
     int monsterNo = 1;
     int monsterPoolIndex = 0;
-    std::vector<int> currentStageMonster; // spawn queue of MonsterType values, taken from the front
+    // The spawn queue of MonsterType values, taken from the front: the front is the entry at
+    // currentStageMonsterHead, those before it are spawned already. A spawn only moves the head on; the
+    // queue is emptied, head and all, when its last entry is taken.
+    std::vector<int> currentStageMonster;
+    size_t currentStageMonsterHead = 0;
     int _currentStage = 0;
     bool Started = false;
     float summonDelayTime = 0.0f;

@@ -23,6 +23,8 @@ class EnemyStatus final : public Component {
 public:
     static constexpr float kFlashSeconds = 0.07f;
     static constexpr float kWalkFactor = 0.2f; // mvSpd 5 walks one unit per second
+    // A hit-point bar's height above the position, for a monster of no known kind.
+    static constexpr float kHpBarHeight = 0.7f;
 
     int MonsterNo = 0;
     fm::MonsterType MonsterType = fm::MonsterType::None;
@@ -40,6 +42,8 @@ public:
     float atkCool = 0.0f;
     bool towerSw = false;
     GameObject* HpBar = nullptr; // the fill (child "bar") of the borrowed bar
+    // Where the borrowed bar sits above the position: just over the head of the monster's kind.
+    float hpBarHeight = kHpBarHeight;
     Material matWhite = Material::Flash;
     Material matDefault = Material::Default;
     float matTime = 0.0f;

@@ -317,7 +317,10 @@ GameObject* UiTextManager::SetHpBar(GameObject& target) {
     bar->SetActive(true);
     bar->transform.SetParent(&target.transform);
     const bool fieldBoss = target.layer == scene().layers().NameToLayer("FieldBoss");
-    const float height = fieldBoss ? kFieldBossBarHeight : kMonsterBarHeight;
+    const auto* monster = target.GetComponent<EnemyStatus>();
+    const float height = fieldBoss ? kFieldBossBarHeight
+                         : monster ? monster->hpBarHeight
+                                   : EnemyStatus::kHpBarHeight;
     bar->transform.SetPosition(target.transform.position() + Vector3{0.0f, height, 0.0f});
     if (hpbarIndex >= static_cast<int>(_hpBarList.size())) hpbarIndex = 0;
     return bar;

@@ -36,7 +36,6 @@ public:
     // volley of hits on one monster stays readable.
     static constexpr Vector2 kDamageTextSpread[] = {
         {0.0f, 0.0f}, {0.32f, 0.22f}, {-0.32f, 0.22f}, {0.32f, -0.22f}, {-0.32f, -0.22f}};
-    static constexpr float kMonsterBarHeight = 0.7f; // above a monster's position
     static constexpr float kFieldBossBarHeight = 1.7f;
 
     // --- main screen and menus (scene references) ---

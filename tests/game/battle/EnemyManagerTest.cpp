@@ -133,18 +133,20 @@ TEST_F(Waves, AStageSpawnsOneMonsterPerFixedStepInQueueOrderAroundTheField) {
 
 TEST_F(Waves, SpawningWaitsWhileAHundredMonstersLive) {
     enemies->StageStart(99);
-    ASSERT_GT(enemies->currentStageMonster.size(), 110u);
+    const size_t queued = enemies->currentStageMonster.size();
+    ASSERT_GT(queued, 110u);
+    auto waiting = [&] { return enemies->currentStageMonster.size() - enemies->currentStageMonsterHead; };
     Step(110);
     EXPECT_EQ(enemies->actorMonster.size(), 100u);
-    size_t waiting = enemies->currentStageMonster.size();
+    EXPECT_EQ(waiting(), queued - 100);
     Step(3);
-    EXPECT_EQ(enemies->currentStageMonster.size(), waiting);
+    EXPECT_EQ(waiting(), queued - 100);
 
     enemies->Free(*enemies->actorMonster.front().monster, true);
     EXPECT_EQ(enemies->actorMonster.size(), 99u);
     Step();
     EXPECT_EQ(enemies->actorMonster.size(), 100u);
-    EXPECT_EQ(enemies->currentStageMonster.size(), waiting - 1);
+    EXPECT_EQ(waiting(), queued - 101);
     EXPECT_EQ(enemies->actorMonster.back().monsterNo, 101);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -125,6 +126,25 @@ TEST_F(MonsterRun, ABarLentToAFallenMonsterIsTakenBackCleanlyWhenItsSlotReturns)
     EXPECT_TRUE(bar->activeSelf()) << "the bar over the thirtieth monster stays shown";
     EXPECT_EQ(bar->transform.parent(), &bats[30]->transform);
     EXPECT_NE(&status(again).HpBar->transform.parent()->gameObject(), bar);
+}
+
+TEST_F(MonsterRun, AChampionsBarFloatsAboveItsHeadHigherThanAnOrdinaryMonsters) {
+    // The height of the bar a first hit lends, above the monster's position.
+    auto barHeight = [&](MonsterType type, Vector3 at) {
+        GameObject& monster = SpawnMonster(*enemies, type, at);
+        status(monster).hp = status(monster).maxHp = 100;
+        status(monster).ApplyDam(SoldierType::Gunner1, 1, false);
+        EXPECT_NE(status(monster).HpBar, nullptr);
+        if (!status(monster).HpBar) return 0.0f;
+        return status(monster).HpBar->transform.parent()->position().y - monster.transform.position().y;
+    };
+    const float goblin = barHeight(MonsterType::Goblin1, {-3.0f, 2.0f, 0.0f});
+    const float anubis = barHeight(MonsterType::Anubis, {3.0f, 2.0f, 0.0f});
+    const GameObject& champion = *enemies->monsterByType.at(MonsterType::Anubis);
+    const float anubisBox = champion.GetComponent<BoxCollider2D>()->size().y;
+    EXPECT_GT(goblin, 0.0f);
+    EXPECT_GT(anubis, goblin + 0.3f) << "a champion is drawn about 1.6 times as tall";
+    EXPECT_GT(anubis, anubisBox / 2) << "over the champion's body, not on it";
 }
 
 } // namespace
