@@ -19,6 +19,7 @@
 #include "app/HeadlessRunner.h"
 #include "content/GameScene.h"
 
+#include "support/GameField.h"
 #include "support/TestServices.h"
 
 namespace fm {
@@ -33,7 +34,7 @@ struct BotGame {
         scene.LoadScene();
     }
 
-    template <class T> T& On(const char* name) { return *scene.Find(name)->GetComponent<T>(); }
+    template <class T> T& On(const char* name) { return test::ComponentOn<T>(scene, name); }
 
     test::TestServices world;
     SqlitePreferenceStore prefs;
