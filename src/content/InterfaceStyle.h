@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 // The look and layout of the interface, one value a line with the reason for it. Canvas units: 540 × 960,
 // origin at the centre, y up.

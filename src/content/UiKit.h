@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 #include "engine/scene/RenderComponents.h"
 
 #include "game/data/Enums.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 

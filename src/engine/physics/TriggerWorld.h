@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 

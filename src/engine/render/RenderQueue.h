@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Transform.h"
 

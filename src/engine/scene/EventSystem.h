@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Input.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
 
 namespace fm {

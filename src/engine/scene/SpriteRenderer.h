@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 

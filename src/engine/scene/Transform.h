@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 #include "engine/scene/RenderComponents.h"
 
 #include "game/data/Enums.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 #include "game/data/SecureInt.h"
 

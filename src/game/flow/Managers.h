@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"

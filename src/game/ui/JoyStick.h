@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Input.h"
-#include "engine/scene/Math.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 
