@@ -23,8 +23,8 @@ class Camera;
 class Collider2D;
 
 // Owns every scene object and runs the frame:
-// input events → fixed steps (each: fixed hooks, physics step, trigger notifications) → per-frame hooks →
-// timed routines → late per-frame hooks. Rendering reads the scene afterwards.
+// start hooks → input events → fixed steps (each: fixed hooks, physics step, trigger notifications) →
+// per-frame hooks → timed routines → late per-frame hooks. Rendering reads the scene afterwards.
 class Scene {
 public:
     using Builder = std::function<GameObject&(Scene&)>;
@@ -54,8 +54,7 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> roots() const;
-    template <class T>
-    T* FindObjectOfType() const {
+    template <class T> T* FindObjectOfType() const {
         for (Component* c : _components) {
             if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) return t;
         }
@@ -63,6 +62,9 @@ public:
     }
 
     void Tick(float frameSeconds);
+    // Runs the start hooks still waiting, as the next frame does before it takes any input: for input
+    // that arrives between frames (a scripted click), so it never finds a scene that has not loaded.
+    void RunPendingStarts();
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }
@@ -71,7 +73,7 @@ public:
     Input& input() { return _input; }
     EventSystem& eventSystem() { return _eventSystem; }
     AnimationLibrary& animations() { return _animations; }
-    Camera* mainCamera() const;  // the camera on the object tagged "MainCamera"
+    Camera* mainCamera() const; // the camera on the object tagged "MainCamera"
 
     DebugLog& log() const { return _services.log; }
     Random& random() const { return _services.random; }
@@ -125,7 +127,7 @@ private:
     AnimationLibrary _animations;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _components;  // in the order they were attached
+    std::vector<Component*> _components; // in the order they were attached
     // The started ones, for each per-step hook, less the components found to keep its default.
     std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
     uint32_t _nextOrder = 0;
@@ -137,7 +139,7 @@ private:
     std::unordered_map<const GameObject*, Builder> _templates;
     GameObject* _templatesRoot = nullptr;
 
-    std::deque<std::vector<GameObject*>> _scratch;  // a deque keeps outer levels in place as it grows
+    std::deque<std::vector<GameObject*>> _scratch; // a deque keeps outer levels in place as it grows
     size_t _scratchDepth = 0;
     std::vector<Component*> _startingNow;
 
@@ -156,4 +158,4 @@ private:
     mutable Camera* _mainCamera = nullptr;
 };
 
-}  // namespace fm
+} // namespace fm
