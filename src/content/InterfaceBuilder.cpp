@@ -94,6 +94,7 @@ void BuildInterface(Scene& scene) {
         BuildRunScreen(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildSaveWarning(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -27,6 +27,8 @@ void BuildMainScreen(InterfaceContext& c);
 void BuildRunScreen(InterfaceContext& c);
 // The pausing settings panel with its run-end confirmation.
 void BuildSettingPanel(InterfaceContext& c);
+// The banner that tells when progress cannot be saved or read, over everything else.
+void BuildSaveWarning(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.

@@ -37,6 +37,26 @@ StoreProblem ProblemOf(int rc, int systemError) {
     return StoreProblem::failing;
 }
 
+// SQLite's error number is the last of several attempts (a failed create is followed by a plain open that
+// finds no file), so an unexplained refusal is asked of the folder itself: is it out of space, and can a
+// file be made in it at all? The probe file is removed at once.
+StoreProblem ProbeFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available == 0) return StoreProblem::diskFull;
+    const fs::path probe = folder / ".write-probe";
+    errno = 0;
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    const int systemError = errno;
+    if (file) {
+        std::fclose(file);
+        fs::remove(probe, error);
+        return StoreProblem::failing;
+    }
+    const StoreProblem problem = ProblemOf(0, systemError);
+    return problem == StoreProblem::failing && systemError == ENOENT ? StoreProblem::readOnly : problem;
+}
+
 // A file name for SQLite's URI form: everything but plain path characters percent-encoded.
 std::string FileUri(const std::string& path) {
     std::string uri = "file:";
@@ -336,8 +356,9 @@ void SqlitePreferenceStore::Warn(const char* what, int rc) const {
 void SqlitePreferenceStore::Refused(int rc, int systemError) {
     _health.saving = false;
     // Writes refused by a connection opened only for reading tell nothing new: the reason is the open's.
-    if (_mode == Mode::ReadWrite || _health.problem == StoreProblem::none)
-        _health.problem = ProblemOf(rc, systemError);
+    if (_mode != Mode::ReadWrite && _health.problem != StoreProblem::none) return;
+    _health.problem = ProblemOf(rc, systemError);
+    if (_health.problem == StoreProblem::failing) _health.problem = ProbeFolder(_file.parent_path());
 }
 
 void SqlitePreferenceStore::Stored() {

@@ -71,7 +71,7 @@ void Show(GameObject* object, bool shown) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void DataManager::Awake() {
     TableData::dataLoad();
@@ -79,7 +79,7 @@ void DataManager::Awake() {
 
 void DataManager::LoadData() {
     gameData = &_deviceGameData;
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     const int first = prefs.GetInt("first", 0);
     const int tutorial = prefs.GetInt("tutorial", 0);
     if (first == 0) {
@@ -96,8 +96,8 @@ void DataManager::LoadData() {
 
 void DataManager::SetFirstData() {
     // One group, so that a crash cannot leave "first" set without the soldiers and items behind it.
-    SecurityPrefs prefs = Prefs();
-    const auto group = prefs.Group();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", 50);
     prefs.SetInt("diamond", 200);
     prefs.SetInt("martLevel", 1);
@@ -120,7 +120,7 @@ void DataManager::_loadData() {
 }
 
 void DataManager::SaveData() {
-    const auto group = Prefs().Group();
+    const RecordStore::Batch batch(Records());
     saveStr.clear();
     SaveDefault();
     SaveResource();
@@ -131,18 +131,19 @@ void DataManager::SaveData() {
 }
 
 void DataManager::SaveDefault() {
-    Prefs().SetInt("first", gameData->defaultData.first);
+    Records().SetInt("first", gameData->defaultData.first);
 }
 
 void DataManager::SaveResource() {
-    SecurityPrefs prefs = Prefs();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", gameData->resource.gold);
     prefs.SetInt("diamond", gameData->resource.diamond);
     UpdateUIText();
 }
 
 void DataManager::SaveMart() {
-    Prefs().SetInt("martLevel", gameData->mart.level);
+    Records().SetInt("martLevel", gameData->mart.level);
 }
 
 void DataManager::SaveSoldier() {
@@ -151,7 +152,7 @@ void DataManager::SaveSoldier() {
         return;
     }
     AppendSoldierList(*gameData, saveStr);
-    Prefs().SetString("soldier", saveStr);
+    Records().SetString("soldier", saveStr);
 }
 
 void DataManager::SaveBuff() {
@@ -160,22 +161,22 @@ void DataManager::SaveBuff() {
         return;
     }
     AppendBuffList(*gameData, saveStr);
-    Prefs().SetString("buff", saveStr);
+    Records().SetString("buff", saveStr);
     UpdateUIText();
 }
 
 void DataManager::LoadDefault() {
-    gameData->defaultData.first = Prefs().GetInt("first", 0);
+    gameData->defaultData.first = Records().GetInt("first", 0);
 }
 
 void DataManager::LoadResource() {
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     gameData->resource.gold = prefs.GetInt("gold", 0);
     gameData->resource.diamond = prefs.GetInt("diamond", 0);
 }
 
 void DataManager::LoadMart() {
-    const int level = Prefs().GetInt("martLevel", 0);
+    const int level = Records().GetInt("martLevel", 0);
     Protocol::MartData& mart = gameData->mart;
     mart.level = level;
     mart.hp = GetMartHp(level);
@@ -185,7 +186,7 @@ void DataManager::LoadMart() {
 }
 
 void DataManager::LoadSoldier() {
-    const std::string text = Prefs().GetString("soldier", "");
+    const std::string text = Records().GetString("soldier", "");
     if (text.empty()) {
         return;
     }
@@ -223,7 +224,7 @@ void DataManager::LoadSoldier() {
 }
 
 void DataManager::LoadBuff() {
-    const std::string text = Prefs().GetString("buff", "");
+    const std::string text = Records().GetString("buff", "");
     if (text.empty()) {
         return;
     }
@@ -579,7 +580,7 @@ void DataManager::TutorialBefore() {
 
 void DataManager::TutorialEnd() {
     Show(TutorialPanel, false);
-    Prefs().SetInt("tutorial", 1);
+    Records().SetInt("tutorial", 1);
 }
 
 void DataManager::SetLanguageTutorial() {
@@ -587,30 +588,30 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Prefs().GetInt("review", 0) == 0) {
+    if (Records().GetInt("review", 0) == 0) {
         Show(ReviewPanel, true);
     }
 }
 
 void DataManager::CompleteReview() {
-    Prefs().SetInt("review", 1);
+    Records().SetInt("review", 1);
 }
 
 bool DataManager::CouponCheck(std::string_view str) const {
-    return Prefs().GetInt(str, 0) == 0;
+    return Records().GetInt(str, 0) == 0;
 }
 
 void DataManager::CouponComplete(std::string_view couponKey) {
-    Prefs().SetInt(couponKey, 1);
+    Records().SetInt(couponKey, 1);
 }
 
 bool DataManager::CloudLoadCheck() {
-    _cloudStr = Prefs().GetString("cloudStr", "");
+    _cloudStr = Records().GetString("cloudStr", "");
     return !_cloudStr->empty();
 }
 
 void DataManager::CloudLoadColplete() {
-    Prefs().SetString("cloudStr", "");
+    Records().SetString("cloudStr", "");
 }
 
 std::string DataManager::DescribeRecord() const {
@@ -634,8 +635,9 @@ std::string DataManager::DescribeRecord() const {
            line("buff", buff) + line("lastClearStage", std::to_string(record.defaultData.lastClearStage));
 }
 
-SecurityPrefs DataManager::Prefs() const {
-    return SecurityPrefs(scene().prefs(), scene().log());
+RecordStore& DataManager::Records() const {
+    if (!_records) _records.emplace(scene().prefs(), scene().log());
+    return *_records;
 }
 
 void DataManager::AppendSoldierList(const GameData& record, std::string& out) {
@@ -657,4 +659,4 @@ void DataManager::AppendBuffList(const GameData& record, std::string& out) {
     }
 }
 
-}  // namespace fm
+} // namespace fm
