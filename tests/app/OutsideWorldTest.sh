@@ -32,6 +32,55 @@ script-folder)
     [ $rc -ne 0 ] && [ $rc -ne 124 ] || fail "--script / exited with $rc"
     expect_in "cannot read the script \"/\"" "$work/err"
     ;;
+few-file-handles | read-only-folder | full-disk)
+    # A save of a played game first, on a healthy machine.
+    mkdir -p "$work/data"
+    if [ $check = full-disk ]; then
+        [ "$(id -u)" -eq 0 ] || skip "a full disk needs a small tmpfs, which only root may mount"
+        mount -t tmpfs -o size=2m tmpfs "$work/data" 2>/dev/null || skip "cannot mount a tmpfs here"
+    fi
+    "$game" --headless --bot --runs 2 --seed 1 --data-dir "$work/data" >"$work/bot" 2>&1 ||
+        fail "the bot could not play"
+    state=(--headless --data-dir "$work/data" --script -)
+    printf 'frames 2\nstate\n' | "$game" "${state[@]}" >"$work/before" 2>&1 || fail "state failed"
+    gold=$(grep '^gold:' "$work/before") level=$(grep '^mart.level:' "$work/before")
+    [ -n "$gold" ] && [ "$gold" != "gold: 50" ] || fail "the played record was not saved: $gold"
+    saved=$(md5sum <"$work/data/prefs.sqlite")
+
+    # Then the sick machine: the record shown as saved, the save file untouched, the player told.
+    # Play on: a run ends and a base upgrade is tried, and each save is refused.
+    script='frames 2\nstate\ntext SaveWarningText\nclick StageStartBtn\nframes 3000\nstate\nquit\n'
+    case $check in
+    few-file-handles)
+        printf "$script" | (ulimit -n 5 && exec "$game" "${state[@]}") >"$work/sick" 2>&1 ;;
+    read-only-folder)
+        if [ "$(id -u)" -eq 0 ]; then
+            mount --bind "$work/data" "$work/data" 2>/dev/null &&
+                mount -o remount,ro,bind "$work/data" 2>/dev/null || skip "cannot mount the folder read-only"
+        else
+            chmod a-w "$work/data"
+        fi
+        printf "$script" | "$game" "${state[@]}" >"$work/sick" 2>&1
+        if [ "$(id -u)" -eq 0 ]; then umount "$work/data"; else chmod u+w "$work/data"; fi ;;
+    full-disk)
+        dd if=/dev/zero of="$work/data/filler" bs=64k >/dev/null 2>&1
+        printf "$script" | "$game" "${state[@]}" >"$work/sick" 2>&1 ;;
+    esac
+    rc=$?
+    [ $rc -eq 0 ] || { cat "$work/sick"; fail "the game failed with $rc on a sick machine"; }
+    expect_in "$gold" "$work/sick"
+    expect_in "$level" "$work/sick"
+    expect_in "SaveWarningText: Progress cannot be saved" "$work/sick"
+    [ "$(md5sum <"$work/data/prefs.sqlite")" = "$saved" ] || fail "the save file was changed"
+    ! ls "$work/data" | grep -q corrupt || fail "the save file was moved aside"
+
+    # The next normal start has it all.
+    rm -f "$work/data/filler"
+    printf 'frames 2\nstate\ndump SaveWarning\n' | "$game" "${state[@]}" >"$work/after" 2>&1
+    expect_in "$gold" "$work/after"
+    expect_in "$level" "$work/after"
+    expect_in "SaveWarningPanel (inactive)" "$work/after"
+    ;;
 *)
     fail "unknown check $check"
     ;;
