@@ -14,7 +14,7 @@
 #include "game/battle/ExplosionScript.h"
 #include "game/battle/MissileScript.h"
 #include "game/battle/SoldierStatus.h"
-#include "game/flow/Managers.h"
+#include "game/battle/BattleEvents.h"
 
 namespace fm {
 
@@ -183,7 +183,7 @@ void EnemyManager::FixedUpdate() {
         _timer += step;
         if (_timer >= kNextStageFallback && !_startNextStageTimer) {
             _startNextStageTimer = true;
-            if (fm::Managers* m = managers()) m->StageNext();
+            if (BattleEvents* m = managers()) m->StageNext();
         }
         return;
     }
@@ -283,7 +283,7 @@ void EnemyManager::Free(GameObject& Monster, bool dieMonster) {
 
 void EnemyManager::CheckAllDie(bool dieMonster) {
     if (!dieMonster || !actorMonster.empty() || !currentStageMonster.empty()) return;
-    if (fm::Managers* m = managers()) m->StageNext();
+    if (BattleEvents* m = managers()) m->StageNext();
 }
 
 void EnemyManager::ClearMoster() {
@@ -433,8 +433,8 @@ void EnemyManager::SummonExplosion(Vector3 pos, int d) {
     if (auto* animator = explosion.GetComponentInChildren<Animator>()) animator->Play("Explosion");
 }
 
-fm::Managers* EnemyManager::managers() {
-    if (!_managers) _managers = fm::Managers::Find(scene());
+BattleEvents* EnemyManager::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

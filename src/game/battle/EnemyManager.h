@@ -13,7 +13,7 @@ namespace fm {
 
 class EnemyStatus;
 class GameObject;
-class Managers;
+class BattleEvents;
 
 // The monster side of the battle, on the scene object "EnemyManager": decides which monsters a stage
 // brings, spawns them one per fixed step around the field, drives every living monster, tells the
@@ -121,9 +121,9 @@ public:
 private:
     void Spawn();
     GameObject& NextEffect(std::vector<GameObject*>& pool, int& index);
-    fm::Managers* managers();
+    BattleEvents* managers();
 
-    fm::Managers* _managers = nullptr;
+    BattleEvents* _managers = nullptr;
 };
 
 } // namespace fm

@@ -9,7 +9,7 @@
 
 #include "game/battle/SoldierStatus.h"
 #include "game/data/TableData.h"
-#include "game/flow/Managers.h"
+#include "game/battle/BattleEvents.h"
 #include "game/ui/UiTextManager.h"
 
 namespace fm {
@@ -34,7 +34,7 @@ void EnemyStatus::OnEnable() {
     if (!UiMng) {
         if (GameObject* ui = scene().Find("UiTextManager")) UiMng = ui->GetComponent<UiTextManager>();
     }
-    if (!Managers) Managers = fm::Managers::Find(scene());
+    if (!Managers) Managers = BattleEvents::Find(scene());
 }
 
 void EnemyStatus::Load(GameObject& target, int currentStage) {

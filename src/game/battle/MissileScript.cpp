@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include "game/battle/EnemyStatus.h"
-#include "game/flow/Managers.h"
+#include "game/battle/BattleEvents.h"
 
 namespace fm {
 
@@ -14,11 +14,11 @@ void MissileScript::Awake() {
     _monsterLayer = layers.NameToLayer("Monster");
     _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
     _chestLayer = layers.NameToLayer("Chest");
-    Managers = fm::Managers::Find(scene());
+    Managers = BattleEvents::Find(scene());
 }
 
 void MissileScript::OnEnable() {
-    if (!Managers) Managers = fm::Managers::Find(scene());
+    if (!Managers) Managers = BattleEvents::Find(scene());
     lifeCnt = 0.0f;
 }
 

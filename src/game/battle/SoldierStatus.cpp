@@ -10,11 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/MissileScript.h"
+#include "game/battle/TowerManager.h"
 #include "game/data/SoldierData.h"
-#include "game/flow/Managers.h"
 
 namespace fm {
 
@@ -112,7 +113,7 @@ void SoldierStatus::ApplyDamage(int dam) {
         }
     }
     int dtdNo = soldierType == SoldierType::Repair1 && repairTowerNum > 0 ? repairTowerNum : 0;
-    if (Managers* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
+    if (BattleEvents* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
 }
 
 // --- the squad step ------------------------------------------------------------------------------------
@@ -219,7 +220,7 @@ void SoldierStatus::RepairControl() {
 
     if (!RepairTarget) {
         if (atkCool > atkSpdf) {
-            Managers* controller = managers();
+            BattleEvents* controller = managers();
             if (controller && controller->CheckRepairTower()) {
                 controller->TowerRepairSec();
                 if (anim) anim->Play("Attack");
@@ -332,7 +333,7 @@ void SoldierStatus::Attack() {
     }
     if (!aimed) return;
 
-    if (Managers* controller = managers()) {
+    if (BattleEvents* controller = managers()) {
         if (UsesStack(soldierType)) {
             controller->AttackMonster(gameObject(), msPos, dicStack);
         } else {
@@ -451,6 +452,10 @@ void SoldierStatus::SetRepairData(GameObject& repairTarget, int tN) {
     if (soldierType == SoldierType::Repair1) gameObject().layer = _repairMoveLayer;
 }
 
+void SoldierStatus::ParkAtRepairPoint() {
+    transform().SetPosition(TowerManager::kRepairPosition);
+}
+
 void SoldierStatus::MoveStop(int dtn) {
     if (dtn != repairTowerNum) return;
     _repairMove = false;
@@ -464,8 +469,8 @@ void SoldierStatus::InitRepairData() {
     if (soldierType == SoldierType::Repair1) gameObject().layer = _repairLayer;
 }
 
-Managers* SoldierStatus::managers() {
-    if (!_managers) _managers = Managers::Find(scene());
+BattleEvents* SoldierStatus::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

@@ -17,7 +17,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/GameData.h"
 #include "game/data/TableData.h"
-#include "game/flow/Managers.h"
+#include "game/battle/BattleEvents.h"
 #include "game/persistence/DataManager.h"
 #include "game/ui/JoyStick.h"
 
@@ -240,7 +240,7 @@ void TowerManager::ApplyHp(int dam) {
     UpdateHpBar();
     if (hp > 0) return;
     if (towerSprite) towerSprite->sprite = TowerRubbleSprite;
-    if (Managers* controller = managers()) controller->StageReward();
+    if (BattleEvents* controller = managers()) controller->StageReward();
 }
 
 void TowerManager::TowerRepairSec(int repairAmount) {
@@ -594,8 +594,8 @@ const Protocol::SoldierData* TowerManager::OwnedRecord(SoldierType sT) {
     return owned == data->gameData->soldier.end() ? nullptr : &owned->second;
 }
 
-Managers* TowerManager::managers() {
-    if (!_managers) _managers = Managers::Find(scene());
+BattleEvents* TowerManager::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

@@ -17,7 +17,7 @@ class DataManager;
 class GameObject;
 class Image;
 class JoyStick;
-class Managers;
+class BattleEvents;
 class SoldierStatus;
 class SpriteRenderer;
 class TowerShake;
@@ -150,7 +150,7 @@ private:
     void GatherSquad(float step);
     void CommandSquad();
     const Protocol::SoldierData* OwnedRecord(SoldierType sT);
-    Managers* managers();
+    BattleEvents* managers();
     DataManager* dataManager();
 
     std::array<SoldierStatus*, kPoolSize> _status{}; // the behaviour of each pool object
@@ -158,7 +158,7 @@ private:
     float _allocPos = kAllocPosStart;
     int _squadPlaced = 0; // squad soldiers placed in this run: picks the drawn column
     int _currentDefenceTower = 0;
-    Managers* _managers = nullptr;
+    BattleEvents* _managers = nullptr;
     DataManager* _dataMng = nullptr;
     JoyStick* _joyStick = nullptr;
 };

@@ -13,12 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
-#include "game/battle/SoldierStatus.h"
-#include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
+#include "game/persistence/PromptView.h"
+#include "game/persistence/RepairWorker.h"
 
 namespace fm {
 namespace {
@@ -62,12 +62,6 @@ int LevelAtkSpd(int level, const TableSoldier& row) {
 void SetText(Text* widget, std::string text) {
     if (widget) {
         widget->text = std::move(text);
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -379,7 +373,7 @@ void DataManager::AddMvpSoldier(SoldierType sT) {
 }
 
 void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
-    auto* soldier = repairSoldier.GetComponent<SoldierStatus>();
+    auto* soldier = repairSoldier.GetComponent<RepairWorker>();
     if (!soldier) return;
     for (auto& [slot, tower] : dicDefenceTower) {
         if (tower.rate == 100) tower.building = true;
@@ -389,7 +383,7 @@ void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
         return;
     }
     soldier->CompleteBuild();
-    repairSoldier.transform.SetPosition(TowerManager::kRepairPosition);
+    soldier->ParkAtRepairPoint();
 }
 
 void DataManager::DieBuildingRepair(int key) {
@@ -542,28 +536,18 @@ int DataManager::GetSoldierAtkSpdCloud(int level, const TableSoldier& row) const
 }
 
 void DataManager::TutorialStart() {
-    Show(TutorialPanel, true);
+    if (prompts) prompts->ShowTutorial(true);
     tutorialIndex = 0;
     SetTutorial();
 }
 
 void DataManager::SetTutorial() {
-    const std::vector<std::string>* pages = nullptr;
-    switch (TableData::currnetLanguageType) {
-    case LanguageType::English: pages = &TutorialEnglish; break;
-    case LanguageType::Korean: pages = &TutorialKorean; break;
-    }
-    // The page arrays come with the scene content and may be shorter than the page count.
-    if (!pages || !currentTutorialProgress || tutorialIndex < 0 ||
-        static_cast<size_t>(tutorialIndex) >= pages->size()) {
-        return;
-    }
-    currentTutorialProgress->sprite = (*pages)[tutorialIndex];
+    if (prompts) prompts->ShowTutorialPage(tutorialIndex);
 }
 
 void DataManager::TutorialNext() {
     ++tutorialIndex;
-    if (static_cast<size_t>(tutorialIndex) < TutorialKorean.size()) {
+    if (prompts && tutorialIndex < prompts->TutorialPageCount()) {
         SetTutorial();
     } else {
         TutorialEnd();
@@ -578,7 +562,7 @@ void DataManager::TutorialBefore() {
 }
 
 void DataManager::TutorialEnd() {
-    Show(TutorialPanel, false);
+    if (prompts) prompts->ShowTutorial(false);
     Prefs().SetInt("tutorial", 1);
 }
 
@@ -587,8 +571,8 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Prefs().GetInt("review", 0) == 0) {
-        Show(ReviewPanel, true);
+    if (Prefs().GetInt("review", 0) == 0 && prompts) {
+        prompts->ShowReview();
     }
 }
 

@@ -10,11 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
-#include "game/battle/EnemyStatus.h"
 #include "game/data/Calculator.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/ui/HpBarHolder.h"
 #include "game/ui/ResourceRewardScript.h"
 
 namespace fm {
@@ -311,16 +311,16 @@ GameObject* UiTextManager::SetHpBar(GameObject& target) {
     if (Transform* holder = bar->transform.parent()) {
         GameObject& previous = holder->gameObject();
         if (previous.layer == scene().layers().NameToLayer("Monster")) {
-            if (auto* monster = previous.GetComponent<EnemyStatus>()) monster->FreeHpBar();
+            if (auto* monster = previous.GetComponent<HpBarHolder>()) monster->FreeHpBar();
         }
     }
     bar->SetActive(true);
     bar->transform.SetParent(&target.transform);
     const bool fieldBoss = target.layer == scene().layers().NameToLayer("FieldBoss");
-    const auto* monster = target.GetComponent<EnemyStatus>();
+    const auto* monster = target.GetComponent<HpBarHolder>();
     const float height = fieldBoss ? kFieldBossBarHeight
-                         : monster ? monster->hpBarHeight
-                                   : EnemyStatus::kHpBarHeight;
+                         : monster ? monster->HpBarHeight()
+                                   : kHpBarHeight;
     bar->transform.SetPosition(target.transform.position() + Vector3{0.0f, height, 0.0f});
     if (hpbarIndex >= static_cast<int>(_hpBarList.size())) hpbarIndex = 0;
     return bar;

@@ -36,6 +36,7 @@ public:
     // volley of hits on one monster stays readable.
     static constexpr Vector2 kDamageTextSpread[] = {
         {0.0f, 0.0f}, {0.32f, 0.22f}, {-0.32f, 0.22f}, {0.32f, -0.22f}, {-0.32f, -0.22f}};
+    static constexpr float kHpBarHeight = 0.7f; // above a target that says nothing of its height
     static constexpr float kFieldBossBarHeight = 1.7f;
 
     // --- main screen and menus (scene references) ---
