@@ -15,6 +15,7 @@
 
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
+#include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
 #include "game/persistence/PromptView.h"
@@ -391,9 +392,7 @@ void DataManager::DieBuildingRepair(int key) {
 }
 
 int DataManager::HirePrice(int boardPercent) const {
-    const int base = actorSoldierCount * 100 + 100;
-    const float discount = static_cast<float>(base) * static_cast<float>(boardPercent) / 100.0f;
-    return base - static_cast<int>(std::ceil(discount));
+    return RunRules::HirePrice(actorSoldierCount, boardPercent);
 }
 
 int DataManager::BuyRandomActiveSoldier(int pr) {

@@ -1,7 +1,6 @@
 #include "game/ui/UiTextManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/system/DebugLog.h"
 
 #include "game/data/Calculator.h"
+#include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
@@ -242,10 +242,10 @@ void UiTextManager::RewardMiddleBottomDataUpdate(bool forceEnd) {
     Protocol::GameData& gd = *dm->gameData;
     int silver = gd.resource.startGold;
     const int stage = gd.defaultData.lastClearStage;
-    int goldFromSilver = silver / 10;
-    int goldFromStage = (stage * (stage + 1) / 2) * 10;
-    int total = goldFromStage + goldFromSilver;
-    total += static_cast<int>(std::ceil(static_cast<double>(total) * buffTreasureValue / 100.0));
+    const RunRules::RunReward reward = RunRules::RewardGold(silver, stage, buffTreasureValue);
+    int goldFromSilver = reward.goldFromSilver;
+    int goldFromStage = reward.goldFromStage;
+    int total = reward.total;
     SecurityPrefs prefs(scene().prefs(), scene().log());
     if (prefs.GetInt("lastStage", 0) < stage) prefs.SetInt("lastStage", stage);
     if (forceEnd) silver = goldFromSilver = goldFromStage = total = 0;
