@@ -120,6 +120,13 @@ public:
 
 private:
     void Spawn();
+    // A bullet-firing class's shot template and its muzzle effects with their turn.
+    struct ShotSource {
+        GameObject* origin;
+        std::vector<GameObject*>* effects;
+        int* index;
+    };
+    ShotSource ShotSourceOf(SoldierType sT);
     GameObject& NextEffect(std::vector<GameObject*>& pool, int& index);
     BattleEvents* managers();
 

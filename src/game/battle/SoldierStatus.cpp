@@ -15,6 +15,7 @@
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/MissileScript.h"
 #include "game/battle/TowerManager.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/SoldierData.h"
 
 namespace fm {
@@ -22,7 +23,18 @@ namespace fm {
 namespace {
 
 bool UsesStack(SoldierType type) {
-    return type == SoldierType::Stone1 || type == SoldierType::Witch1;
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->stacks;
+}
+
+bool Repairs(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->repairs;
+}
+
+bool AlternatesWeapons(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->weapons == 2;
 }
 
 } // namespace
@@ -112,7 +124,7 @@ void SoldierStatus::ApplyDamage(int dam) {
             return;
         }
     }
-    int dtdNo = soldierType == SoldierType::Repair1 && repairTowerNum > 0 ? repairTowerNum : 0;
+    int dtdNo = Repairs(soldierType) && repairTowerNum > 0 ? repairTowerNum : 0;
     if (BattleEvents* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
 }
 
@@ -342,7 +354,7 @@ void SoldierStatus::Attack() {
     }
 
     atkCool = 0.0f;
-    if (soldierType == SoldierType::Pistol1) {
+    if (AlternatesWeapons(soldierType)) {
         if (_pistolWeapon1) {
             if (anim) anim->Play("Attack1");
             _pistolWeapon1 = false;
@@ -449,7 +461,7 @@ void SoldierStatus::SetRepairData(GameObject& repairTarget, int tN) {
     RepairTarget = &repairTarget;
     repairTowerNum = tN;
     _repairMove = true;
-    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairMoveLayer;
+    if (Repairs(soldierType)) gameObject().layer = _repairMoveLayer;
 }
 
 void SoldierStatus::ParkAtRepairPoint() {
@@ -466,7 +478,7 @@ void SoldierStatus::InitRepairData() {
     repairTowerNum = 0;
     _repairMove = false;
     _complete = false;
-    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairLayer;
+    if (Repairs(soldierType)) gameObject().layer = _repairLayer;
 }
 
 BattleEvents* SoldierStatus::managers() {

@@ -144,6 +144,8 @@ private:
     void PlaceInSquad(GameObject& sd);
     void PlaceAtRepairPoint(GameObject& sd);
     void AddToLists(GameObject& sd, SoldierType sT, int damage);
+    // The picture of a stacking class's stack pieces; null for the classes that stack nothing.
+    const std::string* StackSpriteOf(SoldierType sT) const;
     void ReleaseType(SoldierType sT);
     void FreeList(std::map<int, GameObject*>& list);
     void MoveCenter(float step);

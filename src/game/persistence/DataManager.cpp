@@ -16,6 +16,7 @@
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
 #include "game/data/RunRules.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
 #include "game/persistence/PromptView.h"
@@ -54,9 +55,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // The attack interval at a card level, before items: the level-up takes one off per two levels, except
 // for the classes whose interval is fixed.
 int LevelAtkSpd(int level, const TableSoldier& row) {
-    const int type = row.index;
-    const bool fixed = type == Key(SoldierType::Stone1) || type == Key(SoldierType::Witch1) ||
-                       type == Key(SoldierType::Repair1);
+    const SoldierClass* soldierClass = SoldierClassOf(static_cast<SoldierType>(static_cast<int>(row.index)));
+    const bool fixed = soldierClass && soldierClass->fixedInterval;
     return fixed ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
 }
 
