@@ -14,11 +14,9 @@
 
 namespace fm {
 
-class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
-class QuestManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -43,8 +41,6 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
-    QuestManager* QuestMng = nullptr;
-    AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
 
     // Run state.
@@ -78,7 +74,6 @@ public:
     void EnemyDataLoad();
     void TowerDataLoad();
     void UiDataLoad();
-    void QuestDataLoad();
     void CloudInit();
     void SetBuffsValue();
 
@@ -93,7 +88,6 @@ public:
     int StageNext() override;
     void StageReward() override;
     void StageForceEnd();
-    void StageEndX2();
     void StageEnd(bool success);
 
     // Combat hooks.
