@@ -10,12 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/ExplosionScript.h"
 #include "game/battle/MissileScript.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/data/SoldierClass.h"
-#include "game/battle/BattleEvents.h"
 
 namespace fm {
 

@@ -7,10 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
-#include "game/battle/BattleEvents.h"
 #include "game/ui/UiTextManager.h"
 
 namespace fm {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/RenderComponents.h"
 
 #include "game/data/Enums.h"

@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/data/SoldierClass.h"
-#include "game/battle/BattleEvents.h"
 
 namespace fm {
 

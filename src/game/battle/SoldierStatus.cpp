@@ -81,7 +81,7 @@ void SoldierStatus::InitData(const Protocol::SoldierData& sd, int thombValue, fl
     if (WeaponStack) WeaponStack->SetActive(false);
 
     if (dicStack.empty() && WeaponStack) {
-        char name[24];  // "stack" and any int
+        char name[24]; // "stack" and any int
         for (int k = 1; k <= kStackCount; ++k) {
             std::snprintf(name, sizeof name, "stack%d", k);
             Transform* stack = WeaponStack->transform.Find(name);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"

@@ -11,14 +11,14 @@
 #include "engine/system/DebugLog.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerShake.h"
 #include "game/data/Calculator.h"
-#include "game/data/SoldierClass.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameData.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
-#include "game/battle/BattleEvents.h"
 #include "game/persistence/DataManager.h"
 #include "game/ui/JoyStick.h"
 

@@ -256,8 +256,8 @@ std::optional<Managers::Hit> Managers::RollHit(GameObject& soldier) {
     auto record = dm->gameData->soldier.find(static_cast<int>(t));
     if (record == dm->gameData->soldier.end()) return std::nullopt;
     const int roll = scene().random().Range(0, 100);
-    const RunRules::Hit hit =
-        RunRules::RollHit(record->second.damage, activeAttackUpgradeValue, buffCriticalRateValue, buffCriticalValue, roll);
+    const RunRules::Hit hit = RunRules::RollHit(record->second.damage, activeAttackUpgradeValue,
+                                                buffCriticalRateValue, buffCriticalValue, roll);
     return Hit{t, hit.damage, hit.critical};
 }
 
@@ -265,7 +265,8 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition, bool w
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
-        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, weapon1, nullptr);
+        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, weapon1,
+                               nullptr);
     }
 }
 
@@ -274,7 +275,8 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition,
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
-        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, true, &stackBullet);
+        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, true,
+                               &stackBullet);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/battle/BattleEvents.h"
 #include "game/data/Enums.h"

@@ -66,7 +66,7 @@ void SetText(Text* widget, std::string text) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void DataManager::Awake() {
     TableData::dataLoad();
@@ -640,4 +640,4 @@ void DataManager::AppendBuffList(const GameData& record, std::string& out) {
     }
 }
 
-}  // namespace fm
+} // namespace fm

@@ -147,4 +147,4 @@ private:
     std::optional<std::string> _cloudStr = std::string();
 };
 
-}  // namespace fm
+} // namespace fm

@@ -18,7 +18,8 @@ void PromptPanels::ShowTutorialPage(int index) {
     case LanguageType::Korean: pages = &TutorialKorean; break;
     }
     // The page lists come with the scene content and may be shorter than the page count.
-    if (!pages || !currentTutorialProgress || index < 0 || static_cast<size_t>(index) >= pages->size()) return;
+    if (!pages || !currentTutorialProgress || index < 0 || static_cast<size_t>(index) >= pages->size())
+        return;
     currentTutorialProgress->sprite = (*pages)[index];
 }
 

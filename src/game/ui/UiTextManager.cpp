@@ -318,9 +318,7 @@ GameObject* UiTextManager::SetHpBar(GameObject& target) {
     bar->transform.SetParent(&target.transform);
     const bool fieldBoss = target.layer == scene().layers().NameToLayer("FieldBoss");
     const auto* monster = target.GetComponent<HpBarHolder>();
-    const float height = fieldBoss ? kFieldBossBarHeight
-                         : monster ? monster->HpBarHeight()
-                                   : kHpBarHeight;
+    const float height = fieldBoss ? kFieldBossBarHeight : monster ? monster->HpBarHeight() : kHpBarHeight;
     bar->transform.SetPosition(target.transform.position() + Vector3{0.0f, height, 0.0f});
     if (hpbarIndex >= static_cast<int>(_hpBarList.size())) hpbarIndex = 0;
     return bar;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"

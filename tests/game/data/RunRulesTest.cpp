@@ -50,7 +50,8 @@ TEST(RunRules, HirePriceGrowsPerHireLessTheBoardRoundedUp) {
         int hired, board, price;
     };
     const Case cases[] = {{0, 0, 100}, {2, 0, 300}, {2, 10, 270}, {1, 33, 134}, {0, 100, 0}};
-    for (const Case& c : cases) EXPECT_EQ(HirePrice(c.hired, c.board), c.price) << c.hired << " " << c.board;
+    for (const Case& c : cases)
+        EXPECT_EQ(HirePrice(c.hired, c.board), c.price) << c.hired << " " << c.board;
 }
 
 TEST(RunRules, MonsterStatsGrowWithTheStageAndAChampionsRank) {
@@ -87,8 +88,8 @@ TEST(RunRules, KillSilverByStageChampionAndCoin) {
     };
     const Case cases[] = {
         {101, 5, 5, 0, 6},
-        {101, 5, 5, 50, 9},          // 50 % of 6
-        {10004, 10, 12, 0, 2514},    // a rank-4 champion pays 250 per stage
+        {101, 5, 5, 50, 9},       // 50 % of 6
+        {10004, 10, 12, 0, 2514}, // a rank-4 champion pays 250 per stage
         {10004, 10, 12, 10, 2766},
     };
     for (const Case& c : cases)

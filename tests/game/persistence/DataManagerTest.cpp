@@ -802,8 +802,8 @@ TEST_F(DataManagerTest, PendingCloudTextIsFoundUntilCompleted) {
     EXPECT_EQ(prefs().GetString("cloudStr", "none"), "none");
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm
 
 namespace fm {
 namespace {
@@ -860,5 +860,5 @@ TEST_F(DefenceTowerSlots, ARepairerGoesToTheFirstSlotStillToBuild) {
     EXPECT_EQ(dm->dicDefenceTower.size(), 3u) << "an unknown slot is not created";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm
