@@ -22,6 +22,7 @@ import os
 import random
 
 from art_kit import *  # noqa: F401,F403  the kit: colours, Pic, shape helpers
+import art_bosses
 
 
 # --------------------------------------------------------------------------
@@ -2534,6 +2535,7 @@ def main():
         fn()
     for fn in (icons, podium, champion_banner, stick, logo):
         fn()
+    art_bosses.draw()
     write_readme()
     made = set(name for _, name, _, _ in PICTURES)
     for f in sorted(os.listdir(HERE)):
