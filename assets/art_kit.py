@@ -338,3 +338,8 @@ def crown(p, cx, cy, w, h, col=GOLD, gem="#e2405a", k=3):
         x0 = cx - w / 2 + w * i / k + w / (2 * k)
         p.circle(x0, cy - h - 1, 2.6, light(col, 0.4), sw=2)
     p.circle(cx, cy - h * 0.25, 3.2, gem, sw=2)
+
+
+def cyl_band(c_l, c, c_d, a=0.24, b=0.68):
+    """Stops of a lit cylinder: light band, base, shade band."""
+    return [(0, c_l), (a, c_l), (a, c), (b, c), (b, c_d), (1, c_d)]

@@ -23,6 +23,7 @@ import random
 
 from art_kit import *  # noqa: F401,F403  the kit: colours, Pic, shape helpers
 import art_bosses
+import art_field
 
 
 # --------------------------------------------------------------------------
@@ -220,10 +221,6 @@ def cyl_front(R, r, h_top, h_bot):
 
 def arc_y(R, r, h, x):
     return h + r * math.sqrt(max(0.0, 1 - (x / R) ** 2))
-
-
-def cyl_band(c_l, c, c_d, a=0.24, b=0.68):
-    return [(0, c_l), (a, c_l), (a, c), (b, c), (b, c_d), (1, c_d)]
 
 
 def stone_courses(p, R, r, h_top, h_bot, row_h, rnd, col=None):
@@ -2536,6 +2533,7 @@ def main():
     for fn in (icons, podium, champion_banner, stick, logo):
         fn()
     art_bosses.draw()
+    art_field.draw()
     write_readme()
     made = set(name for _, name, _, _ in PICTURES)
     for f in sorted(os.listdir(HERE)):
