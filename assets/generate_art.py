@@ -24,6 +24,7 @@ import random
 from art_kit import *  # noqa: F401,F403  the kit: colours, Pic, shape helpers
 import art_bosses
 import art_field
+import art_interface
 
 
 # --------------------------------------------------------------------------
@@ -2534,6 +2535,7 @@ def main():
         fn()
     art_bosses.draw()
     art_field.draw()
+    art_interface.draw()
     write_readme()
     made = set(name for _, name, _, _ in PICTURES)
     for f in sorted(os.listdir(HERE)):
