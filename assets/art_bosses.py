@@ -10,6 +10,21 @@ import random
 from art_kit import *  # noqa: F401,F403
 
 
+PALETTE = [
+    ("Field bosses", "Rabbit cream fur `#f6efe6` with a red scarf and a carrot club; Golem sandstone `#d2a56c` with "
+     "moss and cyan runes `#58f0ff`; Skeleton bone `#f2ead6`, teal cape `#2f6f73`, green soul fire, gold crown; "
+     "IceSpirit frost blue `#7fcdf2` with an icicle crown and a frost orb; Poison toxic green slime `#8fd63f` with "
+     "purple spots `#a24fd8`; missiles magenta `#ff6aa8`, mines iron with a dull core that glows when armed"),
+]
+
+NOTES = [
+    "Field bosses share one 2 x 2 unit frame, feet on the bottom edge, facing left; the whole boss is one "
+    "picture, so the procedural Idle and Walk tracks move it like a soldier (use `Shadow` at about 1.3 x 0.45 "
+    "units under it). `BossMissile` points UP: it flies along its own up axis, unlike the soldiers' shots. "
+    "`BossMine` is the resting mine, `BossMineArmed` the same mine with its glowing cue.",
+]
+
+
 def bpic(name, floats=None):
     pivot = ("centre; floats: the bottom edge is %s" % floats) if floats else "centre; feet on the bottom edge"
     return Pic("FieldBoss_" + name, -100, -200, 200, 200, "Field bosses", "2 x 2 units", pivot)

@@ -22,6 +22,23 @@ CHESTS = {
 }
 
 
+PALETTE = [
+    ("Treasure chests", "; ".join("%s %s" % (k, v["word"]) for k, v in CHESTS.items())),
+    ("Obstacles", "RockObstacle warm granite `#9a8d84` with cracks (the decorative `Rock` is grey with moss); "
+     "SawBlade steel `#dfe6ee` with a red hub"),
+]
+
+NOTES = [
+    "The four chest kinds share one 1.0 x 0.9 unit frame, so swapping the picture keeps the chest in place; "
+    "`ChestBurst` (1.4 x 1.3) shares their bottom edge and plays as a chest opens.",
+    "The defence-tower pictures (`DefenceTowerBase`, `DefenceTower0`, `DefenceTower50`, `DefenceTower100`) share "
+    "one 1.4 x 2.3 unit frame anchored at the foundation point (pivot 0.5, 0.7 from the bottom-left): the deck "
+    "of the finished turret is 0.48 units below that point, so a soldier posted at the foundation point stands "
+    "on it. `BuildArea` lies flat under the build trigger; `ActiveBuildSprite` and `DeactiveBuildSprite` are the "
+    "build button's faces.",
+]
+
+
 def chest_body(p, c, open_lid=False):
     wood = p.cel(c["wood"], c["wood_d"], 30, 22, 92, 0.6)
     band = p.band([(0, light(c["band"], 0.3)), (0.4, c["band"]), (0.4, c["band"]), (0.75, c["band"]),

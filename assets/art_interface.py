@@ -5,6 +5,14 @@ import math
 
 from art_kit import *  # noqa: F401,F403
 
+NOTES = [
+    "Item icons are named after the item picture fields (`ItemCoin` .. `ItemStartStage`, one per item). The "
+    "run buttons' faces `Speed1Sprite`, `Speed15Sprite`, `Speed20Sprite` show one, two and three chevrons; "
+    "`Silver1Sprite`, `Silver15Sprite`, `Silver20Sprite` a silver coin with none, one and two arrows.",
+    "Soldier cards (`SoldierCard_<class>`, 96 x 128) are frames in the class colour: draw the soldier picture over "
+    "the middle and the level text on the bottom plate. None of the interface pictures holds text.",
+]
+
 GREEN = "#4ec04a"
 GREEN_D = "#2f8a2c"
 BLUE_GEM = "#4ab0f0"

@@ -25,6 +25,7 @@ from art_kit import *  # noqa: F401,F403  the kit: colours, Pic, shape helpers
 import art_bosses
 import art_field
 import art_interface
+import art_tutorial
 
 
 # --------------------------------------------------------------------------
@@ -2441,6 +2442,8 @@ def write_readme():
         L.append("| soldier %s | `%s` %s |" % (k, c, word))
     for fam, text in FAMILY_HUES:
         L.append("| %s | %s |" % (fam, text))
+    for fam, text in art_bosses.PALETTE + art_field.PALETTE:
+        L.append("| %s | %s |" % (fam, text))
     L.append("")
     L.append("Materials are flat: one base tone with a hard shade crescent toward the lower right (a radial "
              "gradient with a hard stop), one highlight, and the dark outline.")
@@ -2466,6 +2469,8 @@ def write_readme():
              "up (a 400-unit tile asked for at 240 px comes back 241 px); both pictures paint a little past their "
              "edges, so step them by the nominal size and the extra pixel simply overlaps the neighbour.")
     L.append("- Explosion1-3 are three frames of one blast (flash, fireball, smoke), all in the same 2 x 2 frame.")
+    for note in art_bosses.NOTES + art_field.NOTES + art_interface.NOTES + art_tutorial.NOTES:
+        L.append("- " + note)
     L.append("- Only what the rasteriser draws: paths, circles, ellipses, rects, polygons, gradients with "
              "%-coordinates defined in `<defs>`, opacity. No text, `<use>`, `<image>`, filters or masks.")
     L.append("")
@@ -2536,6 +2541,7 @@ def main():
     art_bosses.draw()
     art_field.draw()
     art_interface.draw()
+    art_tutorial.draw()
     write_readme()
     made = set(name for _, name, _, _ in PICTURES)
     for f in sorted(os.listdir(HERE)):
