@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/AudioBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -32,7 +33,9 @@ void BuildGameScene(Scene& scene) {
         BuildEnemyManager(scene);
         BuildMainCamera(scene);
         for (const char* name : kManagers) scene.CreateObject(name);
-        BuildInterface(scene);  // last: it wires the managers to the objects built above
+        AudioManager& audio = BuildAudio(scene);
+        BuildInterface(scene);  // it wires the managers to the objects built above
+        WireAudio(scene, audio);  // last: every button exists now
     });
 }
 
