@@ -18,7 +18,7 @@
 namespace fm {
 
 class GameObject;
-class Image;
+class PromptView;
 class Text;
 
 // The data owner: holds the player's record, is the only code that loads it from or saves it to the
@@ -45,12 +45,8 @@ public:
     std::string saveStr;              // scratch buffer of the list texts
     GameObject* ThornImage = nullptr; // shown while the Thorn item is owned
 
-    GameObject* TutorialPanel = nullptr;
-    Image* currentTutorialProgress = nullptr; // the page shown on the tutorial overlay
-    std::vector<std::string> TutorialKorean;  // page pictures in order; sets the page count
-    std::vector<std::string> TutorialEnglish;
-    int tutorialIndex = 0;
-    GameObject* ReviewPanel = nullptr;
+    PromptView* prompts = nullptr; // the tutorial overlay and the review panel
+    int tutorialIndex = 0;         // the tutorial page shown, from 0
 
     // The tables are read by every operation; building them is idempotent.
     void Awake() override;
@@ -151,4 +147,4 @@ private:
     std::optional<std::string> _cloudStr = std::string();
 };
 
-}  // namespace fm
+} // namespace fm

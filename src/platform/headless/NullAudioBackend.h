@@ -36,4 +36,4 @@ private:
     std::unordered_map<std::string, float> _fileLengths; // 0 for a file that cannot be read
 };
 
-}  // namespace fm
+} // namespace fm

@@ -195,7 +195,7 @@ TEST_F(UiFixture, BarsPassFromTheMonstersHitLongestAgo) {
         }
     });
     for (GameObject* m : monsters) {
-        GameObject* bar = ui->SetHpBar(*m);
+        GameObject* bar = ui->SetHpBar(*m, m->GetComponent<EnemyStatus>());
         m->GetComponent<EnemyStatus>()->HpBar = &bar->transform.Find("bar")->gameObject();
     }
     GameObject* firstBar = ui->hpBarList()[0];
