@@ -77,6 +77,10 @@ TEST(AudioTest, APressedButtonClicksAndTheSettingsSwitchesWork) {
     run.Click("MusicBtn");
     EXPECT_FALSE(audio.musicSw);
     EXPECT_FALSE(audio.currentMusic->isPlaying());
+    EXPECT_TRUE(audio.soundSw);
+    audio.ButtonPressAudio->Stop();
+    run.Click("HireBtn");
+    EXPECT_TRUE(audio.ButtonPressAudio->isPlaying()) << "the music switch leaves the sounds on";
     run.Click("SoundBtn");
     EXPECT_FALSE(audio.soundSw);
     audio.ButtonPressAudio->Stop();
