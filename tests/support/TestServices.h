@@ -9,6 +9,7 @@
 #include "engine/system/DebugLog.h"
 #include "engine/system/MemoryPreferenceStore.h"
 #include "engine/system/Random.h"
+
 #include "platform/headless/NullAudioBackend.h"
 
 namespace fm::test {
@@ -19,7 +20,8 @@ public:
     std::vector<std::string> opened;
 };
 
-// The outside world of a test scene: captured log, seeded random, fixed clock, in-memory store, silent audio.
+// The outside world of a test scene: captured log, seeded random, fixed clock, in-memory store, silent audio
+// that knows the true lengths of the game's sound files.
 struct TestServices {
     TestServices() {
         log.SetCapture(true);
@@ -33,8 +35,8 @@ struct TestServices {
     Random random{1};
     Clock clock;
     MemoryPreferenceStore prefs;
-    NullAudioBackend audio;
+    NullAudioBackend audio{FABLEMOOR_ASSET_DIR "/sounds"};
     RecordingUrlOpener urls;
 };
 
-}  // namespace fm::test
+} // namespace fm::test

@@ -7,7 +7,8 @@
 
 namespace fm {
 
-// Sound data made at start-up: 16-bit signed mono samples.
+// Sound data: 16-bit signed mono samples made in code, or, when it has no samples, the sound file of its
+// name, which the audio backend finds in its sound folder and reads itself.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
@@ -27,7 +28,7 @@ public:
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
-    virtual void Advance(float gameSeconds) = 0;  // called once per frame with the scaled frame time
+    virtual void Advance(float gameSeconds) = 0; // called once per frame with the scaled frame time
 };
 
-}  // namespace fm
+} // namespace fm

@@ -82,7 +82,13 @@ public:
     AudioBackend& audio() const { return _services.audio; }
     UrlOpener& urls() const { return _services.urls; }
 
-    // Called by objects and components.
+private:
+    // The hooks below are the scene's side of objects and components; game code reaches them only
+    // through GameObject and Component.
+    friend class Collider2D;
+    friend class Component;
+    friend class GameObject;
+
     void RegisterCollider(Collider2D& collider);
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
@@ -94,7 +100,6 @@ public:
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
 
-private:
     struct RoutineEntry {
         Component* owner;
         Routine::Handle handle;
@@ -116,7 +121,6 @@ private:
     void ResumeRoutines();
     void SweepRoutines();
     void ReloadNow();
-    void DestroyObject(GameObject& object);
 
     Services _services;
     Time _time;

@@ -13,12 +13,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
-#include "game/battle/SoldierStatus.h"
-#include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
+#include "game/data/RunRules.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
+#include "game/persistence/PromptView.h"
+#include "game/persistence/RepairWorker.h"
 
 namespace fm {
 namespace {
@@ -53,21 +55,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // The attack interval at a card level, before items: the level-up takes one off per two levels, except
 // for the classes whose interval is fixed.
 int LevelAtkSpd(int level, const TableSoldier& row) {
-    const int type = row.index;
-    const bool fixed = type == Key(SoldierType::Stone1) || type == Key(SoldierType::Witch1) ||
-                       type == Key(SoldierType::Repair1);
+    const SoldierClass* soldierClass = SoldierClassOf(static_cast<SoldierType>(static_cast<int>(row.index)));
+    const bool fixed = soldierClass && soldierClass->fixedInterval;
     return fixed ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
 }
 
 void SetText(Text* widget, std::string text) {
     if (widget) {
         widget->text = std::move(text);
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -380,7 +375,7 @@ void DataManager::AddMvpSoldier(SoldierType sT) {
 }
 
 void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
-    auto* soldier = repairSoldier.GetComponent<SoldierStatus>();
+    auto* soldier = repairSoldier.GetComponent<RepairWorker>();
     if (!soldier) return;
     for (auto& [slot, tower] : dicDefenceTower) {
         if (tower.rate == 100) tower.building = true;
@@ -390,7 +385,7 @@ void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
         return;
     }
     soldier->CompleteBuild();
-    repairSoldier.transform.SetPosition(TowerManager::kRepairPosition);
+    soldier->ParkAtRepairPoint();
 }
 
 void DataManager::DieBuildingRepair(int key) {
@@ -398,9 +393,7 @@ void DataManager::DieBuildingRepair(int key) {
 }
 
 int DataManager::HirePrice(int boardPercent) const {
-    const int base = actorSoldierCount * 100 + 100;
-    const float discount = static_cast<float>(base) * static_cast<float>(boardPercent) / 100.0f;
-    return base - static_cast<int>(std::ceil(discount));
+    return RunRules::HirePrice(actorSoldierCount, boardPercent);
 }
 
 int DataManager::BuyRandomActiveSoldier(int pr) {
@@ -543,28 +536,18 @@ int DataManager::GetSoldierAtkSpdCloud(int level, const TableSoldier& row) const
 }
 
 void DataManager::TutorialStart() {
-    Show(TutorialPanel, true);
+    if (prompts) prompts->ShowTutorial(true);
     tutorialIndex = 0;
     SetTutorial();
 }
 
 void DataManager::SetTutorial() {
-    const std::vector<std::string>* pages = nullptr;
-    switch (TableData::currnetLanguageType) {
-    case LanguageType::English: pages = &TutorialEnglish; break;
-    case LanguageType::Korean: pages = &TutorialKorean; break;
-    }
-    // The page arrays come with the scene content and may be shorter than the page count.
-    if (!pages || !currentTutorialProgress || tutorialIndex < 0 ||
-        static_cast<size_t>(tutorialIndex) >= pages->size()) {
-        return;
-    }
-    currentTutorialProgress->sprite = (*pages)[tutorialIndex];
+    if (prompts) prompts->ShowTutorialPage(tutorialIndex);
 }
 
 void DataManager::TutorialNext() {
     ++tutorialIndex;
-    if (static_cast<size_t>(tutorialIndex) < TutorialKorean.size()) {
+    if (prompts && tutorialIndex < prompts->TutorialPageCount()) {
         SetTutorial();
     } else {
         TutorialEnd();
@@ -579,7 +562,7 @@ void DataManager::TutorialBefore() {
 }
 
 void DataManager::TutorialEnd() {
-    Show(TutorialPanel, false);
+    if (prompts) prompts->ShowTutorial(false);
     Records().SetInt("tutorial", 1);
 }
 
@@ -588,8 +571,8 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Records().GetInt("review", 0) == 0) {
-        Show(ReviewPanel, true);
+    if (Records().GetInt("review", 0) == 0 && prompts) {
+        prompts->ShowReview();
     }
 }
 

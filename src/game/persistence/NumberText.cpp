@@ -30,7 +30,7 @@ template <class T, class... Format> std::optional<T> Parse(std::string_view text
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
@@ -50,4 +50,4 @@ std::string FormatFloat(float value) {
     return std::string(buffer, result.ptr);
 }
 
-}  // namespace fm
+} // namespace fm
