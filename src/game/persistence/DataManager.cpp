@@ -494,8 +494,10 @@ bool DataManager::GetBuffValue(int buffType, float& value) const {
     return value != 0.0f;
 }
 
+// Clamped below as well as above: a level far below 1 (an edited save) still leaves a tower that stands
+// with one hit point, and a run that starts with no silver rather than a debt.
 int DataManager::GetMartHp(int level) const {
-    return Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200);
+    return std::max(Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200), 1);
 }
 
 int DataManager::GetMartPopulation(int level) const {
@@ -505,7 +507,7 @@ int DataManager::GetMartPopulation(int level) const {
 }
 
 int DataManager::GetMartStartGold(int level) const {
-    return Saturate(int64_t{level} * TableData::martData->startGold + 300);
+    return std::max(Saturate(int64_t{level} * TableData::martData->startGold + 300), 0);
 }
 
 int DataManager::GetSoldierAtk(int level, const TableSoldier& row) const {
