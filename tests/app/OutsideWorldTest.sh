@@ -33,6 +33,11 @@ script-folder)
     expect_in "cannot read the script \"/\"" "$work/err"
     ;;
 few-file-handles | read-only-folder | full-disk)
+    # The sanitizers' runtime needs file handles of its own (its type checks probe memory through a pipe);
+    # starved of them it reports errors of its own. The store's unit tests cover this case in that build.
+    if [ $check = few-file-handles ] && grep -q __ubsan_handle "$game"; then
+        skip "a sanitizer build cannot run with five file handles"
+    fi
     # A save of a played game first, on a healthy machine.
     mkdir -p "$work/data"
     if [ $check = full-disk ]; then

@@ -30,7 +30,8 @@ Hit RollHit(int cardDamage, int attackUpgrade, int criticalRate, int criticalVal
 // zero takes nothing: a reward is never negative.
 RunReward RewardGold(int silverLeft, int stage, int treasurePercent) {
     const int goldFromSilver = std::max(silverLeft, 0) / 10;
-    const int64_t stages = std::max(stage, 0);
+    // Past stage 20724 the sum of the stages leaves the 32-bit range anyway; the cap keeps it inside 64.
+    const int64_t stages = std::clamp(stage, 0, 1000000);
     const int goldFromStage = Saturate(stages * (stages + 1) / 2 * 10);
     const int64_t total = int64_t{goldFromStage} + goldFromSilver;
     const int bonus =

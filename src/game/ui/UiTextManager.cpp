@@ -1,6 +1,7 @@
 #include "game/ui/UiTextManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/system/DebugLog.h"
 
 #include "game/data/Calculator.h"
+#include "game/data/IntRange.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
@@ -101,9 +103,10 @@ void UiTextManager::UpgradePanelUpdate() {
     SetNumber(LevelText, level);
     SetNumber(StartGoldText, mart.startGold);
     SetNumber(PopulationText, mart.population);
-    const int nextPopulation = dm->GetMartPopulation(level + 1);
-    SetText(NextLevelText, Format("->   {0}", level + 1));
-    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(level + 1)));
+    const int nextLevel = Saturate(int64_t{level} + 1); // an edited save's top level stays the top
+    const int nextPopulation = dm->GetMartPopulation(nextLevel);
+    SetText(NextLevelText, Format("->   {0}", nextLevel));
+    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(nextLevel)));
     if (NextPopulationText) {
         const bool grows = nextPopulation != mart.population;
         NextPopulationText->gameObject().SetActive(grows);
