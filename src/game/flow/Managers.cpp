@@ -378,11 +378,19 @@ void Managers::_upgradeCurrentSoldier(SoldierType type, int cnt) {
     const int unit = dm->GetSoldierUpgradePrice(type);
     const int total = cnt * unit;
     if (dm->gameData->resource.gold < total) return;
-    dm->gameData->UseResource(ShopPriceType::Gold, total);
-    dm->AddSoldier(type, cnt);
-    dm->SaveData();
+    {
+        // A level-up writes the cards at once; the gold paid for them lands in the same group.
+        SecurityPrefs prefs(scene().prefs(), scene().log());
+        const auto group = prefs.Group();
+        dm->gameData->UseResource(ShopPriceType::Gold, total);
+        dm->AddSoldier(type, cnt);
+        dm->SaveData();
+    }
     dm->LoadData();
-    if (UiTextManager* ui = uiTextManager()) ui->SetCurrentSoldier(type, nullptr);
+    if (UiTextManager* ui = uiTextManager()) {
+        ui->SoldierPanelDataLoad();
+        ui->SetCurrentSoldier(type, nullptr);
+    }
 }
 
 int Managers::CheckExp(SoldierType type) {
