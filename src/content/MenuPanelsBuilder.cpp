@@ -29,6 +29,9 @@ constexpr Vector2 kItemRowSize{480.0f, 36.0f}; // all 17 items fit the list with
 constexpr float kItemRowSpacing = 2.0f;
 
 struct UpgradeRow {
+    const char* name;
+    const char* valueName;
+    const char* nextName;
     const char* icon;
     const words::Words& caption;
     Text* UiTextManager::*value;
@@ -39,16 +42,15 @@ struct UpgradeRow {
 void BuildUpgradeRow(InterfaceContext& c, Transform& window, const UpgradeRow& row, float y) {
     using namespace style;
     Transform& t =
-        ui::Panel(c.scene, row.icon + std::string("Row"), window, {0.0f, y}, kUpgradeRowSize, kRowFill, 16.0f)
-            .transform();
+        ui::Panel(c.scene, row.name, window, {0.0f, y}, kUpgradeRowSize, kRowFill, 16.0f).transform();
     ui::Picture(c.scene, "Icon", t, row.icon, {-196.0f, 0.0f}, {48.0f, 48.0f});
     ui::Localized(ui::Label(c.scene, "Caption", t, row.caption.english, {-78.0f, 0.0f}, {170.0f, 40.0f},
                             23.0f, kSoftText, Text::Align::Left, false),
                   row.caption);
-    Text& value = ui::Label(c.scene, "Value", t, "0", {50.0f, 0.0f}, {80.0f, 44.0f}, 30.0f, Color::White(),
-                            Text::Align::Right);
+    Text& value = ui::Label(c.scene, row.valueName, t, "0", {50.0f, 0.0f}, {80.0f, 44.0f}, 30.0f,
+                            Color::White(), Text::Align::Right);
     value.shrinkToFit = true;
-    Text& next = ui::Label(c.scene, "Next", t, "", {162.0f, 0.0f}, {130.0f, 44.0f}, 27.0f, kNextValue,
+    Text& next = ui::Label(c.scene, row.nextName, t, "", {162.0f, 0.0f}, {130.0f, 44.0f}, 27.0f, kNextValue,
                            Text::Align::Left);
     next.shrinkToFit = true;
     c.ui.*row.value = &value;
@@ -62,10 +64,12 @@ void BuildUpgradePanel(InterfaceContext& c) {
     ui::Picture(c.scene, "Tower", window, "Tower", {0.0f, 196.0f}, {150.0f, 200.0f});
 
     const UpgradeRow rows[] = {
-        {"IconUpgrade", words::kBaseLevel, &UiTextManager::LevelText, &UiTextManager::NextLevelText},
-        {"IconSilver", words::kStartSilver, &UiTextManager::StartGoldText, &UiTextManager::NextStartGoldText},
-        {"IconPopulation", words::kPopulation, &UiTextManager::PopulationText,
-         &UiTextManager::NextPopulationText},
+        {"BaseLevelRow", "LevelText", "NextLevelText", "IconUpgrade", words::kBaseLevel,
+         &UiTextManager::LevelText, &UiTextManager::NextLevelText},
+        {"StartGoldRow", "StartGoldText", "NextStartGoldText", "IconSilver", words::kStartSilver,
+         &UiTextManager::StartGoldText, &UiTextManager::NextStartGoldText},
+        {"PopulationRow", "PopulationText", "NextPopulationText", "IconPopulation", words::kPopulation,
+         &UiTextManager::PopulationText, &UiTextManager::NextPopulationText},
     };
     for (size_t i = 0; i < std::size(rows); ++i)
         BuildUpgradeRow(c, window, rows[i], kUpgradeRowTop - kUpgradeRowStep * static_cast<float>(i));

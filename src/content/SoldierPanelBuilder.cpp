@@ -37,6 +37,8 @@ constexpr Vector2 kCardPictureSize{62.0f, 74.0f};
 
 struct StatRow {
     const char* name;
+    const char* valueName;
+    const char* nextName;
     const words::Words& caption;
     Text* UiTextManager::*value;
     Text* UiTextManager::*next;
@@ -50,10 +52,10 @@ void BuildStatRow(InterfaceContext& c, Transform& window, const StatRow& row, fl
     ui::Localized(ui::Label(c.scene, "Caption", t, row.caption.english, {-86.0f, 0.0f}, {108.0f, 36.0f},
                             19.0f, kSoftText, Text::Align::Left, false),
                   row.caption);
-    Text& value = ui::Label(c.scene, "Value", t, "", {8.0f, 0.0f}, {72.0f, 36.0f}, 23.0f, Color::White(),
-                            Text::Align::Right);
+    Text& value = ui::Label(c.scene, row.valueName, t, "", {8.0f, 0.0f}, {72.0f, 36.0f}, 23.0f,
+                            Color::White(), Text::Align::Right);
     value.shrinkToFit = true;
-    Text& next = ui::Label(c.scene, "Next", t, "", {96.0f, 0.0f}, {96.0f, 36.0f}, 20.0f, kNextValue,
+    Text& next = ui::Label(c.scene, row.nextName, t, "", {96.0f, 0.0f}, {96.0f, 36.0f}, 20.0f, kNextValue,
                            Text::Align::Left);
     next.shrinkToFit = true;
     c.ui.*row.value = &value;
@@ -136,12 +138,14 @@ void BuildSoldierPanel(InterfaceContext& c) {
     shadow.gameObject().SetActive(false);
 
     const StatRow rows[] = {
-        {"LevelRow", words::kSoldierLevel, &UiTextManager::SoldierLevelText,
-         &UiTextManager::NextSoldierLevelText},
-        {"AtkRow", words::kDamage, &UiTextManager::SoldierAtkText, &UiTextManager::NextSoldierAtkText},
-        {"AtkSpdRow", words::kInterval, &UiTextManager::SoldierAtkSpdText,
-         &UiTextManager::NextSoldierAtkSpdText},
-        {"HpRow", words::kHp, &UiTextManager::SoldierHpText, &UiTextManager::NextSoldierHpText},
+        {"LevelRow", "SoldierLevelText", "NextSoldierLevelText", words::kSoldierLevel,
+         &UiTextManager::SoldierLevelText, &UiTextManager::NextSoldierLevelText},
+        {"AtkRow", "SoldierAtkText", "NextSoldierAtkText", words::kDamage, &UiTextManager::SoldierAtkText,
+         &UiTextManager::NextSoldierAtkText},
+        {"AtkSpdRow", "SoldierAtkSpdText", "NextSoldierAtkSpdText", words::kInterval,
+         &UiTextManager::SoldierAtkSpdText, &UiTextManager::NextSoldierAtkSpdText},
+        {"HpRow", "SoldierHpText", "NextSoldierHpText", words::kHp, &UiTextManager::SoldierHpText,
+         &UiTextManager::NextSoldierHpText},
     };
     for (size_t i = 0; i < std::size(rows); ++i)
         BuildStatRow(c, window, rows[i], kStatTop - kStatStep * static_cast<float>(i));
