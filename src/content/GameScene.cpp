@@ -6,6 +6,7 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
+#include "content/FieldBossBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -32,7 +33,7 @@ void BuildGameScene(Scene& scene) {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
-        BuildEnemyManager(scene);
+        BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
         for (const char* name : kManagers)
             scene.CreateObject(name);
