@@ -86,12 +86,6 @@ constexpr float kMineRadius = 0.3f; // a soldier sets it off by stepping on it
 constexpr int kMissileOrder = 42;   // over the soldiers' own shots
 constexpr int kMineOrder = -60;     // lies on the ground, under everyone standing on it
 
-// The patch of worn ground under each wander area, grown by this much around the rectangle.
-constexpr float kLairMargin = 2.5f;
-constexpr Vector2 kPatchPicture{1.7f, 1.1f};
-constexpr int kLairOrder = -96; // on the grass, under the field's own patches
-constexpr Color kLairTint{0.85f, 0.8f, 0.72f, 0.9f};
-
 // The chest.
 constexpr Vector2 kChestPicture{1.0f, 0.9f};
 constexpr Vector2 kChestBox{0.9f, 0.8f};
@@ -100,7 +94,7 @@ constexpr Vector2 kBurstPicture{1.4f, 1.3f};
 constexpr Vector3 kChestBarPos{0.0f, 1.1f, 0.0f}; // just over the lid
 constexpr Vector3 kChestShadowScale{1.1f, 1.0f, 1.0f};
 
-// Obstacles: rocks and saws beside the lairs, where the squad goes for the bosses.
+// Obstacles: rocks and saws beside the bosses' grounds, where the squad goes for the bosses.
 struct ObstacleRow {
     const char* picture;
     Vector2 position;
@@ -275,18 +269,6 @@ GameObject& BuildBoss(Scene& scene, Transform& parent, const BossRow& row, int n
     return boss;
 }
 
-// A patch of worn ground the size of the wander area, so the player sees where each boss keeps.
-void BuildLair(Scene& scene, Transform& parent, FieldBossType type) {
-    const auto& table = TableData::fieldBoss.at(static_cast<int>(type));
-    const float width = static_cast<float>(std::abs(table.randX2 - table.randX1)) + 2.0f * kLairMargin;
-    const float height = static_cast<float>(std::abs(table.randY2 - table.randY1)) + 2.0f * kLairMargin;
-    GameObject& lair = scene.CreateObject("Lair_" + ToString(type), &parent);
-    lair.transform.localPosition = {(table.randX1 + table.randX2) * 0.5f,
-                                    (table.randY1 + table.randY2) * 0.5f, 0.0f};
-    lair.transform.localScale = {width / kPatchPicture.x, height / kPatchPicture.y, 1.0f};
-    Sprite(lair, "GroundPatch", kPatchPicture, {0.5f, 0.5f}, kLairOrder).color = kLairTint;
-}
-
 GameObject& BuildChest(Scene& scene) {
     GameObject& chest = scene.CreateObject("Chest");
     chest.layer = scene.layers().NameToLayer("Chest");
@@ -365,14 +347,12 @@ void BuildFieldBosses(Scene& scene, EnemyManager& enemies) {
         scene.RegisterTemplate([](Scene& s) -> GameObject& { return BuildMissile(s, true); });
     GameObject& mine = scene.RegisterTemplate(BuildMine);
 
-    Transform& lairs = scene.CreateObject("Lairs").transform;
     Transform& bosses = scene.CreateObject("FieldBosses").transform;
     GameObject** fields[] = {&enemies.FieldBoss1, &enemies.FieldBoss2, &enemies.FieldBoss3,
                              &enemies.FieldBoss4, &enemies.FieldBoss5};
     for (size_t i = 0; i < std::size(kBosses); ++i) {
         const BossRow& row = kBosses[i];
         DefineBossAnimations(library, row);
-        BuildLair(scene, lairs, row.type);
         GameObject* missile = row.missiles == Missiles::Ring        ? &ring
                               : row.missiles == Missiles::Scattered ? &scattered
                                                                     : nullptr;
