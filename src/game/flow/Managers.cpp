@@ -21,6 +21,7 @@
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
 #include "game/ui/UiTextManager.h"
@@ -57,6 +58,7 @@ void Managers::FindManagers() {
     if (!UiTextMng) UiTextMng = s.Find("UiTextManager");
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
+    if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -73,6 +75,7 @@ void Managers::Start() {
         ReloadCloudLoadData();
     else
         GameLoad();
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
 }
 
 void Managers::GameLoad() {
@@ -186,6 +189,7 @@ void Managers::StageStart() {
     repairAmount = dm->GetRepairAmount();
     _rewardSettled = false;
     stageStart = true;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicStage1);
 }
 
 int Managers::StageNext() {
@@ -241,6 +245,7 @@ void Managers::StageEnd(bool success) {
     dm->SaveData();
     dm->LoadData();
     currentState = GameState::StageEndEnd;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
     StageEndCnt += 1.0f;
     if (StageEndCnt >= 5.0f) {
         StageEndCnt = 0.0f;
@@ -264,6 +269,8 @@ std::optional<Managers::Hit> Managers::RollHit(GameObject& soldier) {
 }
 
 void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1) {
+    auto* shooter = soldier.GetComponent<SoldierStatus>();
+    if (shooter && AudioMng) AudioMng->PlaySound(shooter->soldierType);
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
@@ -283,6 +290,7 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition,
 }
 
 void Managers::SummonExplosion(Vector3 position, int d) {
+    if (AudioMng) AudioMng->PlayExplosion();
     if (EnemyManager* enemies = enemyManager()) enemies->SummonExplosion(position, d);
 }
 
@@ -326,6 +334,7 @@ void Managers::DieTreasureChest(ChestType type, Vector3 position) {
     SecurityPrefs prefs(scene().prefs(), scene().log());
     prefs.SetInt("treasureCount", prefs.GetInt("treasureCount", 0) + 1);
     const int paid = dm->AddResource(reward->type, reward->amount);
+    if (AudioMng) AudioMng->PlayCoin();
     if (UiTextManager* ui = uiTextManager()) {
         ui->DieFieldBoss(reward->type, paid, position);
         ui->CheckSilverPriceIngame();

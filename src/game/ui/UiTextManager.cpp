@@ -276,6 +276,7 @@ void UiTextManager::LoadPool() {
             copy.SetActive(false);
             _hpBarList.push_back(&copy);
         }
+        _hpBarHolders.assign(_hpBarList.size(), nullptr);
     }
 }
 
@@ -305,20 +306,21 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     _actvDamText.insert(at, {hideAt, number});
 }
 
-GameObject* UiTextManager::SetHpBar(GameObject& target) {
+GameObject* UiTextManager::SetHpBar(GameObject& target, HpBarHolder* holder) {
     if (_hpBarList.empty()) return nullptr;
-    GameObject* bar = _hpBarList[hpbarIndex++];
-    if (Transform* holder = bar->transform.parent()) {
-        GameObject& previous = holder->gameObject();
-        if (previous.layer == scene().layers().NameToLayer("Monster")) {
-            if (auto* monster = previous.GetComponent<HpBarHolder>()) monster->FreeHpBar();
+    const int index = hpbarIndex++;
+    GameObject* bar = _hpBarList[index];
+    if (Transform* parent = bar->transform.parent()) {
+        HpBarHolder* previous = _hpBarHolders[index];
+        if (previous && parent->gameObject().layer == scene().layers().NameToLayer("Monster")) {
+            previous->FreeHpBar();
         }
     }
+    _hpBarHolders[index] = holder;
     bar->SetActive(true);
     bar->transform.SetParent(&target.transform);
     const bool fieldBoss = target.layer == scene().layers().NameToLayer("FieldBoss");
-    const auto* monster = target.GetComponent<HpBarHolder>();
-    const float height = fieldBoss ? kFieldBossBarHeight : monster ? monster->HpBarHeight() : kHpBarHeight;
+    const float height = fieldBoss ? kFieldBossBarHeight : holder ? holder->HpBarHeight() : kHpBarHeight;
     bar->transform.SetPosition(target.transform.position() + Vector3{0.0f, height, 0.0f});
     if (hpbarIndex >= static_cast<int>(_hpBarList.size())) hpbarIndex = 0;
     return bar;

@@ -16,8 +16,8 @@ namespace fm {
 class Button;
 class DataManager;
 class GameObject;
+class HpBarHolder;
 class Image;
-class Managers;
 class Text;
 class Transform;
 
@@ -140,7 +140,9 @@ public:
     void LoadPool();
     void DamageTextOn(int dam, Vector3 pos, bool critical);
     // Lends a hit-point bar to target and returns it; the borrower sets the fill of its child "bar".
-    GameObject* SetHpBar(GameObject& target);
+    // Lends the next bar to target; a holder is told when its bar is taken back and says how high the
+    // bar hangs above it.
+    GameObject* SetHpBar(GameObject& target, HpBarHolder* holder = nullptr);
     // Shows a rising "+ N" label where a field boss or chest paid silver or diamonds.
     void DieFieldBoss(ResourceType rewardType, int amount, Vector3 pos);
 
@@ -158,6 +160,7 @@ private:
 
     std::vector<GameObject*> _damageTextList;
     std::vector<GameObject*> _hpBarList;
+    std::vector<HpBarHolder*> _hpBarHolders;                 // who borrowed each bar of the list, if it said
     std::vector<std::pair<float, GameObject*>> _actvDamText; // (hide time, number), in hide-time order
 };
 
