@@ -16,6 +16,7 @@
 #include "game/ui/SoldierSlotScript.h"
 #include "game/ui/UiTextManager.h"
 
+#include "app/FramePacer.h"
 #include "app/HeadlessRunner.h"
 
 namespace fm {
@@ -268,6 +269,7 @@ void Bot::Press(Button& button) {
 
 void Bot::Frame() {
     _scene.Tick(HeadlessRunner::kFrameSeconds);
+    if (_pacer) _pacer->Wait(HeadlessRunner::kFrameSeconds);
 }
 
 // The number a label shows; -1 when it shows none.

@@ -10,6 +10,7 @@ namespace fm {
 
 class Button;
 class DataManager;
+class FramePacer;
 class GameObject;
 class Managers;
 class Scene;
@@ -44,6 +45,8 @@ public:
     // Plays that many runs and prints one line each. 0 when every run ended with the tower's fall, 1 when
     // a run hit the time limit or the scene lacked a control the bot needs.
     int Play(int runs);
+    // With a pacer the frames run in real time (for sound played on a device); none by default.
+    void SetPacer(FramePacer* pacer) { _pacer = pacer; }
 
 private:
     bool FindGame();
@@ -85,6 +88,7 @@ private:
     bool _steering = false;
     int _refusedSilver = -1;                   // the silver at a press the game refused
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
+    FramePacer* _pacer = nullptr;
 };
 
 } // namespace fm

@@ -4,6 +4,7 @@
 #include "game/flow/Managers.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SettingPanelScript.h"
+#include "game/ui/SoundBtnScript.h"
 #include "game/ui/UiTextManager.h"
 
 #include "content/InterfaceParts.h"
@@ -28,16 +29,19 @@ Image& Window(InterfaceContext& c, Transform& parent, const char* name, Vector2 
                      kPanelBorderWidth);
 }
 
-// A sound switch: its caption and a tick box whose tick, the child "Checked", shows that it is on.
-// The audio side's switch behaviour flips it; until it is there the switch starts on and stays on.
-void SoundSwitch(InterfaceContext& c, Transform& window, const char* name, float x, ShopType caption) {
+// A music or sound switch: a box with the tick mark `Checked` and its caption.
+void SoundSwitch(InterfaceContext& c, Transform& parent, const char* name, float x, SettingSoundBtnType type,
+                 ShopType caption) {
     using namespace style;
-    Button& button = ui::FaceButton(c.scene, name, window, {x, 70.0f}, {176.0f, 64.0f}, kSlate, kSlateRim);
-    ui::Picture(c.scene, "Box", button.transform(), "IconTickBox", {-56.0f, 0.0f}, {44.0f, 44.0f});
-    ui::Picture(c.scene, "Checked", button.transform(), "IconTick", {-56.0f, 0.0f}, {44.0f, 44.0f});
-    ui::Keyed(ui::Label(c.scene, "Text", button.transform(), "", {22.0f, 1.0f}, {112.0f, 50.0f}, 25.0f),
-              caption)
-        .shrinkToFit = true;
+    Button& button = ui::FaceButton(c.scene, name, parent, {x, 70.0f}, {176.0f, 64.0f}, kSlate, kSlateRim);
+    Transform& t = button.transform();
+    ui::Panel(c.scene, "Box", t, {-56.0f, 0.0f}, {44.0f, 44.0f}, kPanelFill, 8.0f, kSlateRim, 3.0f);
+    Image& tick = ui::Picture(c.scene, "Checked", t, "IconCheck", {-52.0f, 4.0f}, {48.0f, 48.0f});
+    ui::Keyed(ui::Label(c.scene, "Text", t, "", {26.0f, 2.0f}, {110.0f, 60.0f}, 28.0f), caption);
+    SoundBtnScript& script = button.gameObject().AddComponent<SoundBtnScript>();
+    script.soundType = type;
+    script.Checked = &tick.gameObject();
+    button.onClick = [&script] { script.Pressed(); };
 }
 
 } // namespace
@@ -53,8 +57,8 @@ void BuildSettingPanel(InterfaceContext& c) {
                             {380.0f, 56.0f}, 38.0f, kGoldText),
                   words::kSettings);
 
-    SoundSwitch(c, window, "MusicBtn", -96.0f, ShopType::Music);
-    SoundSwitch(c, window, "SoundBtn", 96.0f, ShopType::Sound);
+    SoundSwitch(c, window, "MusicBtn", -96.0f, SettingSoundBtnType::Music, ShopType::Music);
+    SoundSwitch(c, window, "SoundBtn", 96.0f, SettingSoundBtnType::Sound, ShopType::Sound);
     Button& language =
         ui::FaceButton(c.scene, "LanguageBtn", window, {0.0f, 176.0f}, {300.0f, 64.0f}, kBlue, kBlueRim);
     ui::Localized(ui::Label(c.scene, "Text", language.transform(), words::kLanguage.english, {0.0f, 1.0f},

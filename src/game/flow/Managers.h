@@ -14,6 +14,7 @@
 
 namespace fm {
 
+class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
@@ -41,6 +42,7 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
 
     // Run state.
@@ -96,7 +98,8 @@ public:
                        const std::map<int, GameObject*>& stackBullet) override;
     void SummonExplosion(Vector3 position, int d) override;
     void DieMonster(SoldierType sT, GameObject& monster) override;
-    void DieTreasureChest(ChestType type, Vector3 position);
+    void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) override;
+    void DieTreasureChest(ChestType type, Vector3 position) override;
     void DestroyTreasureChest(ChestType type);
     void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);
