@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 
 #include "game/flow/Managers.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/SettingPanelScript.h"
 #include "game/ui/SoundBtnScript.h"
 #include "game/ui/UiTextManager.h"
@@ -32,7 +33,7 @@ Image& Window(InterfaceContext& c, Transform& parent, const char* name, Vector2 
 void SoundSwitch(InterfaceContext& c, Transform& parent, const char* name, float x, SettingSoundBtnType type,
                  ShopType caption) {
     using namespace style;
-    Button& button = ui::FaceButton(c.scene, name, parent, {x, 80.0f}, {176.0f, 76.0f}, kSlate, kSlateRim);
+    Button& button = ui::FaceButton(c.scene, name, parent, {x, 70.0f}, {176.0f, 64.0f}, kSlate, kSlateRim);
     Transform& t = button.transform();
     ui::Panel(c.scene, "Box", t, {-56.0f, 0.0f}, {44.0f, 44.0f}, kPanelFill, 8.0f, kSlateRim, 3.0f);
     Image& tick = ui::Picture(c.scene, "Checked", t, "IconCheck", {-52.0f, 4.0f}, {48.0f, 48.0f});
@@ -51,12 +52,23 @@ void BuildSettingPanel(InterfaceContext& c) {
     c.ui.SettingPanel = &panel;
     SettingPanelScript& script = panel.AddComponent<SettingPanelScript>();
 
-    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 460.0f}).transform();
-    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 170.0f},
+    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 620.0f}).transform();
+    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 262.0f},
                             {380.0f, 56.0f}, 38.0f, kGoldText),
                   words::kSettings);
+
     SoundSwitch(c, window, "MusicBtn", -96.0f, SettingSoundBtnType::Music, ShopType::Music);
     SoundSwitch(c, window, "SoundBtn", 96.0f, SettingSoundBtnType::Sound, ShopType::Sound);
+    Button& language =
+        ui::FaceButton(c.scene, "LanguageBtn", window, {0.0f, 176.0f}, {300.0f, 64.0f}, kBlue, kBlueRim);
+    ui::Localized(ui::Label(c.scene, "Text", language.transform(), words::kLanguage.english, {0.0f, 1.0f},
+                            {290.0f, 60.0f}, 27.0f),
+                  words::kLanguage);
+    // The language lasts for the process; the scene is built again so every label takes it.
+    language.onClick = [&scene = c.scene, &managers = c.managers] {
+        managers.SetLanguage(LocalizedText::KoreanTexts() ? "English" : "Korean");
+        scene.LoadScene();
+    };
 
     Transform& confirm = Window(c, panel.transform, "StageEndConfirm", {460.0f, 480.0f}).transform();
     struct Line {
@@ -77,14 +89,21 @@ void BuildSettingPanel(InterfaceContext& c) {
     GameObject& windowObject = window.gameObject();
     GameObject& confirmObject = confirm.gameObject();
 
+    // During a run the shop's list opens over the settings; its entries come with the shop.
+    GameObject& shopArea =
+        ui::Node(c.scene, "SettingShopArea", panel.transform, {0.0f, 20.0f}, {480.0f, 660.0f});
+    Button& shop = WideButton(c, window, "ShopBtn", {0.0f, -30.0f}, kGreen, kGreenRim, ShopType::Shop);
+    shop.onClick = [&ui = c.ui, &shopArea] { ui.OpenSettingShopPanel(shopArea.transform); };
+    script.ShopBtn = &shop.gameObject();
+
     Button& stageEnd =
-        WideButton(c, window, "StageEndBtn", {0.0f, -20.0f}, kRed, kRedRim, ShopType::StageEnd);
+        WideButton(c, window, "StageEndBtn", {0.0f, -120.0f}, kRed, kRedRim, ShopType::StageEnd);
     stageEnd.onClick = [&windowObject, &confirmObject] {
         windowObject.SetActive(false);
         confirmObject.SetActive(true);
     };
     script.StageEndBtn = &stageEnd.gameObject();
-    WideButton(c, window, "CloseBtn", {0.0f, -140.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
+    WideButton(c, window, "CloseBtn", {0.0f, -230.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
         panel.SetActive(false);
     };
 

@@ -98,7 +98,8 @@ public:
                        const std::map<int, GameObject*>& stackBullet) override;
     void SummonExplosion(Vector3 position, int d) override;
     void DieMonster(SoldierType sT, GameObject& monster) override;
-    void DieTreasureChest(ChestType type, Vector3 position);
+    void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) override;
+    void DieTreasureChest(ChestType type, Vector3 position) override;
     void DestroyTreasureChest(ChestType type);
     void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);
