@@ -70,7 +70,11 @@ std::string Format(std::string_view format, int value) {
 // An attack interval in tenths of a second as a decimal: 15 reads "1.5", 10 reads "1".
 std::string Tenths(int tenths) {
     std::string out = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) out += "." + std::to_string(std::abs(tenths % 10));
+    // Appended in two steps: "." + a temporary trips GCC 12's false -Wrestrict in optimised builds.
+    if (tenths % 10 != 0) {
+        out += '.';
+        out += std::to_string(std::abs(tenths % 10));
+    }
     return out;
 }
 
@@ -400,7 +404,7 @@ void UiTextManager::SetUpgradeButtons(int level, int needed, int count) {
         const bool affordable = cards > 0 && gold >= cards * unit;
         button->gameObject().SetActive(affordable);
         if (!affordable) return;
-        SetText(ChildText(button, "InfoText"), "x" + std::to_string(cards));
+        SetText(ChildText(button, "InfoText"), std::string("x").append(std::to_string(cards)));
         SetPrice(ChildText(button, "PriceIcon/priceText"), cards * unit, gold);
     };
     if (missing < 10) {

@@ -45,7 +45,7 @@ std::vector<fs::path> Backups(const fs::path& dir) {
 }
 
 std::string Key(int i) {
-    return "k" + std::to_string(100 + i);
+    return std::string("k").append(std::to_string(100 + i));
 }
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
