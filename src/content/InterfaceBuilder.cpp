@@ -92,8 +92,11 @@ void BuildInterface(Scene& scene) {
         BuildTopBar(context);
         BuildMainScreen(context);
         BuildRunScreen(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildInGameShopPanel(context);
+        BuildMessageOverlays(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

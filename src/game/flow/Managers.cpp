@@ -390,9 +390,6 @@ void Managers::_upgradeCurrentSoldier(SoldierType type, int cnt) {
     const int unit = dm->GetSoldierUpgradePrice(type);
     const int total = cnt * unit;
     if (dm->gameData->resource.gold < total) return;
-    // The gold paid and the cards bought reach the store together.
-    SecurityPrefs prefs(scene().prefs(), scene().log());
-    const auto group = prefs.Group();
     dm->gameData->UseResource(ShopPriceType::Gold, total);
     dm->AddSoldier(type, cnt);
     dm->SaveData();

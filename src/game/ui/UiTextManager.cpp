@@ -138,7 +138,10 @@ void UiTextManager::StageStart() {
     Show(GameSpeedBtn, true);
     Show(GameSilverBtn, true);
     Show(InGameControlPanel, true);
-    if (InGameShop) InGameShop->StageStart();
+    if (InGameShop) {
+        InGameShop->StageStart();
+        InGameShop->gameObject().SetActive(true);
+    }
     CheckSoldierSilverPrice();
     CheckActiveUpgradeSilverPrice();
 }
@@ -153,6 +156,7 @@ void UiTextManager::StageEnd() {
     Show(InGameControlPanel, false);
     Show(GameSpeedBtn, false);
     Show(GameSilverBtn, false);
+    if (InGameShop) InGameShop->gameObject().SetActive(false);
 }
 
 void UiTextManager::StageTextUpdate(int stage) {
