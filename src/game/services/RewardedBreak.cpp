@@ -23,6 +23,8 @@ void RewardedBreak::Show(std::string_view placementId, ResultCallback onResult) 
     if (tipText && !tips.empty()) tipText->text = tips[_nextTip++ % tips.size()];
     ShowCountdown();
     overlay->SetActive(true);
+    _resumeTimeScale = scene().time().timeScale;
+    scene().time().timeScale = 0.0f;
 }
 
 void RewardedBreak::Skip() {
@@ -43,11 +45,13 @@ void RewardedBreak::ShowCountdown() {
     if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(_remaining)));
 }
 
-// The card goes before the result is told, so a grant that opens another break finds the service ready.
+// The card goes and time comes back before the result is told, so a grant that sets the game speed or
+// opens another break finds everything as it was.
 void RewardedBreak::Finish(ShowResult result) {
     ResultCallback onResult = std::move(_onResult);
     _onResult = nullptr;
     if (overlay) overlay->SetActive(false);
+    scene().time().timeScale = _resumeTimeScale;
     if (onResult) onResult(result);
 }
 

@@ -12,8 +12,9 @@ class GameObject;
 class Text;
 
 // The desktop stand-in for a rewarded video: a short break over the game with a tip and a countdown.
-// The countdown runs on unscaled time, so it runs on while the game stands still (the reward screen stops
-// time). Waiting it out is Finished; the skip button is Skipped. It must sit on an object that stays
+// Like a video, it holds the game still while it shows and gives the time scale back when it ends. The
+// countdown runs on unscaled time, so it also runs while the reward screen has stopped time. Waiting it out
+// is Finished; the skip button is Skipped. It must sit on an object that stays
 // active, since it counts down in its per-frame hook while the overlay shows.
 class RewardedBreak final : public Component, public RewardedAdService {
 public:
@@ -41,6 +42,7 @@ private:
 
     ResultCallback _onResult;
     float _remaining = 0.0f;
+    float _resumeTimeScale = 1.0f;
     size_t _nextTip = 0;
 };
 
