@@ -91,6 +91,8 @@ void BuildInterface(Scene& scene) {
         BuildWorldOverlays(context);
         BuildTopBar(context);
         BuildMainScreen(context);
+        BuildMenuPanels(context);
+        BuildSoldierPanel(context);
         BuildRunScreen(context);
         BuildShop(context);
         BuildRewardScreen(context);

@@ -28,7 +28,8 @@ namespace fm {
 namespace {
 
 // --- layout (canvas units) ---
-constexpr Vector2 kShopArea{480.0f, 660.0f};      // the shop panel's list area
+constexpr Vector2 kShopArea{480.0f, 644.0f};      // the cards' area
+constexpr float kShopListDrop = -30.0f;           // the cards below the list's middle, under a title
 constexpr Vector2 kCardSize{152.0f, 204.0f};      // three cards across the list, three down
 constexpr Vector2 kCardPitch{162.0f, 216.0f};     // 10 and 12 units between cards
 constexpr Vector2 kCardButton{136.0f, 50.0f};     // a thumb-sized buy button along the card's foot
@@ -134,21 +135,17 @@ void ShopCard(InterfaceContext& c, Transform& list, const Entry& entry, int inde
     BuyAndCountdown(c, card, entry.type, false, {0.0f, -72.0f}, kCardButton, "CoolBtn");
 }
 
-// The shop's list: the panel's list area when the menus have built it, otherwise a panel of its own.
+// The shop's list, which the shop panel and the settings panel take in turn: its own backing, so it reads
+// over either, and the cards set a little low, clear of the shop panel's title.
 Transform& ShopList(InterfaceContext& c) {
     using namespace style;
-    if (c.ui.ShopPanel) {
-        if (Transform* content = c.ui.ShopPanel->transform.Find("Content")) return *content;
-    }
-    Image& window = ui::Panel(c.scene, "ShopPanel", c.canvas, {0.0f, 29.0f}, {520.0f, 746.0f}, kPanelFill,
-                              kPanelRadius, kPanelBorder, kPanelBorderWidth);
-    window.raycastTarget = true;
-    c.ui.ShopPanel = &window.gameObject();
-    ui::Keyed(ui::Label(c.scene, "Title", window.transform(), "", {0.0f, 336.0f}, {440.0f, 56.0f}, 38.0f,
-                        kGoldText),
-              ShopType::Shop);
-    window.gameObject().SetActive(false);
-    return ui::Node(c.scene, "Content", window.transform(), {0.0f, -28.0f}, kShopArea).transform;
+    Transform* parent = c.ui.ShopPanel ? &c.ui.ShopPanel->transform : &c.canvas;
+    GameObject& list = ui::Node(c.scene, "ShopScrollRect", *parent, {0.0f, 0.0f}, kShopArea);
+    ui::Panel(c.scene, "Back", list.transform, {0.0f, kShopListDrop}, {kShopArea.x + 16.0f, kShopArea.y},
+              kPanelFill, kPanelRadius, kPillBorder, 2.0f)
+        .raycastTarget = true;
+    c.ui.ShopScrollRect = &list;
+    return ui::Node(c.scene, "Content", list.transform, {0.0f, kShopListDrop}, kShopArea).transform;
 }
 
 // One entry of an in-run offer: picture, text, and its buy button with its count-down.

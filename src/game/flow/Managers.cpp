@@ -13,17 +13,20 @@
 #include "engine/system/DebugLog.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BossScript.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
+#include "game/data/FieldRules.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
 #include "game/ui/PopupScript.h"
@@ -67,6 +70,7 @@ void Managers::FindManagers() {
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
     if (!AdsManager) AdsManager = s.Find("AdsManager");
+    if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -83,6 +87,7 @@ void Managers::Start() {
         ReloadCloudLoadData();
     else
         GameLoad();
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
 }
 
 void Managers::GameLoad() {
@@ -196,6 +201,7 @@ void Managers::StageStart() {
     repairAmount = dm->GetRepairAmount();
     _rewardSettled = false;
     stageStart = true;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicStage1);
 }
 
 int Managers::StageNext() {
@@ -251,6 +257,7 @@ void Managers::StageEnd(bool success) {
     dm->SaveData();
     dm->LoadData();
     currentState = GameState::StageEndEnd;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
     StageEndCnt += 1.0f;
     if (StageEndCnt >= 5.0f) {
         StageEndCnt = 0.0f;
@@ -274,6 +281,8 @@ std::optional<Managers::Hit> Managers::RollHit(GameObject& soldier) {
 }
 
 void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1) {
+    auto* shooter = soldier.GetComponent<SoldierStatus>();
+    if (shooter && AudioMng) AudioMng->PlaySound(shooter->soldierType);
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
@@ -293,6 +302,7 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition,
 }
 
 void Managers::SummonExplosion(Vector3 position, int d) {
+    if (AudioMng) AudioMng->PlayExplosion();
     if (EnemyManager* enemies = enemyManager()) enemies->SummonExplosion(position, d);
 }
 
@@ -312,29 +322,33 @@ void Managers::DieMonster(SoldierType sT, GameObject& monster) {
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
 }
 
+void Managers::DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) {
+    DataManager* dm = dataManager();
+    auto* script = boss.GetComponent<BossScript>();
+    if (!dm || !script) return;
+    dm->AddMvpSoldier(sT);
+    auto row = TableData::fieldBoss.find(static_cast<int>(script->fieldBossType));
+    if (row == TableData::fieldBoss.end()) return;
+    const Protocol::TableFieldBoss& bossRow = row->second;
+    const int amount = bossRow.rewardValue + RunRules::PercentBonus(bossRow.rewardValue, buffCoinValue);
+    const int paid = dm->AddResource(bossRow.rewardType, amount);
+    if (UiTextManager* ui = uiTextManager()) {
+        ui->DieFieldBoss(bossRow.rewardType, paid, position);
+        ui->CheckSilverPriceIngame();
+    }
+}
+
 void Managers::DieTreasureChest(ChestType type, Vector3 position) {
     DataManager* dm = dataManager();
     if (!dm) return;
-    ResourceType resource = ResourceType::Silver;
-    int amount = 0;
-    switch (type) {
-    case ChestType::NormalChest: amount = 1000 + RunRules::PercentBonus(1000, buffCoinValue); break;
-    case ChestType::MagicChest: amount = 3000 + RunRules::PercentBonus(3000, buffCoinValue); break;
-    case ChestType::LegendChest:
-        resource = ResourceType::Diamond;
-        amount = 5;
-        break;
-    case ChestType::DarkChest:
-        resource = ResourceType::Diamond;
-        amount = 20;
-        break;
-    default: return;
-    }
+    const auto reward = FieldRules::ChestReward(type, buffCoinValue);
+    if (!reward) return;
     SecurityPrefs prefs(scene().prefs(), scene().log());
     prefs.SetInt("treasureCount", prefs.GetInt("treasureCount", 0) + 1);
-    const int paid = dm->AddResource(resource, amount);
+    const int paid = dm->AddResource(reward->type, reward->amount);
+    if (AudioMng) AudioMng->PlayCoin();
     if (UiTextManager* ui = uiTextManager()) {
-        ui->DieFieldBoss(resource, paid, position);
+        ui->DieFieldBoss(reward->type, paid, position);
         ui->CheckSilverPriceIngame();
     }
 }
@@ -390,11 +404,19 @@ void Managers::_upgradeCurrentSoldier(SoldierType type, int cnt) {
     const int unit = dm->GetSoldierUpgradePrice(type);
     const int total = cnt * unit;
     if (dm->gameData->resource.gold < total) return;
-    dm->gameData->UseResource(ShopPriceType::Gold, total);
-    dm->AddSoldier(type, cnt);
-    dm->SaveData();
+    {
+        // A level-up writes the cards at once; the gold paid for them lands in the same group.
+        SecurityPrefs prefs(scene().prefs(), scene().log());
+        const auto group = prefs.Group();
+        dm->gameData->UseResource(ShopPriceType::Gold, total);
+        dm->AddSoldier(type, cnt);
+        dm->SaveData();
+    }
     dm->LoadData();
-    if (UiTextManager* ui = uiTextManager()) ui->SetCurrentSoldier(type, nullptr);
+    if (UiTextManager* ui = uiTextManager()) {
+        ui->SoldierPanelDataLoad();
+        ui->SetCurrentSoldier(type, nullptr);
+    }
 }
 
 int Managers::CheckExp(SoldierType type) {

@@ -16,6 +16,7 @@
 namespace fm {
 
 class AdsManager;
+class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
@@ -44,6 +45,7 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    AudioManager* AudioMng = nullptr;
     InputField* CouponText = nullptr;
 
     // The external pages the game links to: its store page and the maker's three social pages.
@@ -105,7 +107,8 @@ public:
                        const std::map<int, GameObject*>& stackBullet) override;
     void SummonExplosion(Vector3 position, int d) override;
     void DieMonster(SoldierType sT, GameObject& monster) override;
-    void DieTreasureChest(ChestType type, Vector3 position);
+    void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) override;
+    void DieTreasureChest(ChestType type, Vector3 position) override;
     void DestroyTreasureChest(ChestType type);
     void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);

@@ -66,6 +66,7 @@ public:
     GameObject* GameSpeedBtn = nullptr;
     GameObject* GameSilverBtn = nullptr;
     GameObject* SettingPanel = nullptr;
+    GameObject* ShopScrollRect = nullptr; // the shop list, shown in the shop panel or the settings panel
     GameObject* RewardPanel = nullptr;
 
     // --- in-run price labels ---
@@ -74,11 +75,42 @@ public:
     Text* RepairTowerPriceText = nullptr;
     Text* TeleportPriceText = nullptr; // diamonds; red when the player has too few
 
-    // --- soldier pictures and selection ---
+    // --- soldier panel ---
     std::string SoldierBuySprite, GunnerSprite, SniperSprite, BomberSprite, RepairSprite, PistolSprite,
         StoneSprite, WitchSprite;
+    // The card list: children "SoldierRow1".."SoldierRow3", each with cells "Slot0".."Slot3" that carry a
+    // SoldierSlotScript, a background image and a child "Image" for the soldier's picture. Cell 0 of row 1
+    // is the buy card.
+    GameObject* SlideContents = nullptr;
+    std::string ActiveSlotImage, DefaultSlotImage;
+    GameObject* SoldierSelected = nullptr;
+    Image* SoldierImage = nullptr;    // the chosen type's large picture, with a child "Image"
+    Text* SoldierLevelText = nullptr; // each of the four stat texts sits in its own row object
+    Text* SoldierAtkText = nullptr;
+    Text* SoldierAtkSpdText = nullptr;
+    Text* SoldierHpText = nullptr;
+    Text* SoldierExp = nullptr;
+    Text* NextSoldierLevelText = nullptr;
+    Text* NextSoldierAtkText = nullptr;
+    Text* NextSoldierAtkSpdText = nullptr;
+    Text* NextSoldierHpText = nullptr;
+    // Each has a text "InfoText" and a child "PriceIcon" with the text "priceText".
+    Button* SoldierUpgradeBtn = nullptr;
+    Button* SoldierUpgradeBtn10 = nullptr;
+    Button* SoldierUpgradeBtn50 = nullptr;
+    GameObject* NewImage = nullptr; // template of the new-card badge
     SoldierType selectCurrentSoldierType = SoldierType::none;
     std::vector<int> listNewType;
+    std::map<int, GameObject*> dicNewImage; // one badge per soldier class
+
+    // --- status panel: the owned items ---
+    std::string ItemCoin, ItemSword, ItemAmor, ItemShoes, ItemDagger, ItemHammer, ItemHammerLegend,
+        ItemShield, ItemShieldRepair, ItemThorn, ItemTower, ItemThomb, ItemBoard, ItemCriticalRate,
+        ItemCriticalValue, ItemTreasure, ItemStartStage;
+    std::map<BuffType, std::string> itemsSprite;
+    std::map<BuffType, GameObject*> dicItems;
+    GameObject* ItemRow = nullptr; // template: "ItemBack" (with a child "Image"), "LevelText", "Description"
+    GameObject* ItemContents = nullptr;
 
     // --- reward screen ---
     Image* MvpFirst = nullptr;
@@ -111,14 +143,7 @@ public:
     float schedulerTime = 0.0f;
     float cooltime = 0.0f;
 
-    // --- shop and item panels ---
-    std::string ItemCoin, ItemSword, ItemAmor, ItemShoes, ItemDagger, ItemHammer, ItemHammerLegend,
-        ItemShield, ItemShieldRepair, ItemThorn, ItemTower, ItemThomb, ItemBoard, ItemCriticalRate,
-        ItemCriticalValue, ItemTreasure, ItemStartStage;
-    std::map<BuffType, std::string> itemsSprite;
-    std::map<BuffType, GameObject*> dicItems; // the item list's row per item, made on first display
-    GameObject* ItemRow = nullptr;      // template: "ItemBack" (with "Image"), "LevelText", "Description"
-    GameObject* ItemContents = nullptr; // the rows' parent; rows stack down from its origin
+    // --- shop ---
     Text* GoldVideoText = nullptr;
     Text* GoldDiaText = nullptr;
     GameObject* GameSpeedCoolBtn = nullptr; // the in-run offers' count-downs, each with a child "BtnText"
@@ -130,17 +155,23 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Loads and screens.
+    // Loads, screens and menus.
     void DataLoad();
     void CloseAllMenuPanel(bool clear);
+    // "upgrade", "soldier", "status" or "shop": opens that panel, or closes it when it is the open one.
+    void OpenMenuPanel(const std::string& panelType);
+    void OpenSettingShopPanel(Transform& target);
     void UpgradePanelUpdate();
+    void SetLanguage();
+    void CloudInit();
     void StageStart();
     void SetBuffsValue();
     void StageEnd();
     void StageTextUpdate(int stage);
 
-    // Soldier selection and the in-run price labels.
+    // The soldier panel and the in-run price labels.
     void LoadSoldierSprite();
+    void SoldierPanelDataLoad();
     void SetCurrentSoldier(SoldierType sT, Transform* pos);
     SoldierType GetCurrentSoldier() const { return selectCurrentSoldierType; }
     void SetSoldierNewInfo(SoldierType sT);
@@ -148,17 +179,18 @@ public:
     void CheckActiveUpgradeSilverPrice();
     void CheckSilverPriceIngame();
 
+    // The status panel's item list.
+    void LoadItemSprite();
+    void LoadAllItemData();
+    void LoadItemsData() { LoadAllItemData(); }
+
     // Reward screen.
     void StageReward(bool forceEnd);
     void RewardMiddleBottomDataUpdate(bool forceEnd);
     void RewardOk() {}
     void StageRetry() {}
 
-    // Shop and item panels.
-    static constexpr float kItemRowScale = 1.011044f;
-    void LoadItemSprite();
-    void LoadAllItemData();
-    void LoadItemsData() { LoadAllItemData(); }
+    // The shop.
     void ShopPanelLoad();
     void CheckShopPrices();
     // False while the entry's timer runs, and for a 1.5x entry while its 2x partner runs.
@@ -183,14 +215,19 @@ public:
     // Damage numbers currently shown.
     size_t shownDamageTexts() const { return _actvDamText.size(); }
 
+    const std::string& currentPanel() const { return _currentPanel; }
+
 private:
     void FindControllers();
+    void ShowSoldierDetails(bool on);
+    void SetUpgradeButtons(int level, int needed, int count);
     void ClearDamageTexts();
     // Once a second: shows each timer's time left and ends the entries whose time is up.
     void ShopCoolTimeRound();
     DataManager* dataManager() const;
 
     GameObject* DataMng = nullptr;
+    std::string _currentPanel; // the open menu panel's name, "" when none is open
 
     std::vector<GameObject*> _damageTextList;
     std::vector<GameObject*> _hpBarList;
