@@ -714,14 +714,16 @@ void Managers::CouponCheck() {
     DataManager* dm = dataManager();
     if (!dm) return;
     const std::string s = CouponText ? CouponText->text() : std::string();
-    if (!dm->CouponCheck(s)) {
-        SetPopup("This coupon has already been used.");
-        return;
-    }
     if (s.empty()) return;
+    // Only a code of the coupon table has a redemption mark: any other text is an error code, even one
+    // that happens to name another stored entry ("gold" would otherwise read as a used coupon).
     auto code = TableData::couponStr.find(s);
     if (code == TableData::couponStr.end()) {
         SetPopup("Error Code!!");
+        return;
+    }
+    if (!dm->CouponCheck(s)) {
+        SetPopup("This coupon has already been used.");
         return;
     }
     {

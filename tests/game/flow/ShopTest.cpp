@@ -325,6 +325,7 @@ TEST_F(ShopTest, CouponsPayOnceAndSayWhy) {
         {"Brightelm", "This coupon has already been used.", 300},
         {"brightelm", "Error Code!!", 300}, // codes are exact
         {"nonsense", "Error Code!!", 300},
+        {"gold", "Error Code!!", 300}, // names another stored entry, which is no coupon mark
         {"Lanternhook", "Get Diamond + 100", 400},
     };
     for (const Step& s : steps) {
