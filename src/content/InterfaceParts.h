@@ -40,6 +40,12 @@ void BuildSettingPanel(InterfaceContext& c);
 void BuildSaveWarning(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The shop's entries, the in-run speed and silver buttons and their offers.
+void BuildShop(InterfaceContext& c);
+// The settings panel's two in-run offers.
+void BuildInGameShopPanel(InterfaceContext& c);
+// The message popup and the rewarded break, over every other part of the interface.
+void BuildMessageOverlays(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 
