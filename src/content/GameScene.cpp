@@ -6,6 +6,7 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
+#include "content/DefenceTowerBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -32,6 +33,7 @@ void BuildGameScene(Scene& scene) {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
+        BuildDefenceTowers(scene);
         BuildEnemyManager(scene);
         BuildMainCamera(scene);
         for (const char* name : kManagers)

@@ -92,6 +92,7 @@ void BuildInterface(Scene& scene) {
         BuildTopBar(context);
         BuildMainScreen(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);

@@ -29,6 +29,9 @@ void BuildRunScreen(InterfaceContext& c);
 void BuildSettingPanel(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The defence towers' build button, the pausing build menu with its slot map, and the deploy list, on the
+// in-run controls; the interface controller's slot pictures and the field's foundations.
+void BuildDefenceTowerMenu(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 
