@@ -48,17 +48,20 @@ constexpr SlotRow kSlots[] = {
     {8, {1.5f, -4.6f}, "the mirror of slot 7; all eight stay in the first view around the squad"},
 };
 
-// The foundation pictures share a 1.4 x 2.3 frame hung from the foundation point (assets/README.md).
+// The foundation pictures share a 1.4 x 2.3 frame hung from their anchor (assets/README.md), with the
+// finished turret's deck 0.48 below it. Soldiers stand on their feet, not on their middle: the pictures are
+// drawn 0.48 higher, so the deck is at the foundation point, where a posted soldier's feet are.
 constexpr Vector2 kTowerPictureSize{1.4f, 2.3f};
 constexpr Vector2 kTowerPivot{0.5f, 0.7f};
+constexpr Vector3 kPictureOffset{0.0f, 0.48f, 0.0f};
 constexpr Vector2 kShadowSize{1.3f, 0.45f};
-constexpr Vector3 kShadowOffset{0.0f, -1.5f, 0.0f}; // under the plinth, 0.11 above the picture's bottom
+constexpr Vector3 kShadowOffset{0.0f, -1.02f, 0.0f}; // under the plinth, 0.11 above the picture's bottom
 // The area walking repairers stop in: the plinth's width, holding the foundation point they walk to, so
 // a repairer coming from any side stops in it; one coming from the squad below stops at the tower's foot.
 constexpr Vector2 kSlotAreaSize{1.0f, 0.8f};
 constexpr Vector2 kSlotAreaOffset{0.0f, -0.2f};
-// The progress text floats over the roof: the picture reaches 0.69 above the foundation point.
-constexpr Vector3 kTextOffset{0.0f, 0.95f, 0.0f};
+// The progress text floats over the roof: the picture reaches 1.17 above the foundation point.
+constexpr Vector3 kTextOffset{0.0f, 1.45f, 0.0f};
 constexpr Vector2 kTextSize{90.0f, 36.0f}; // canvas units on a world canvas, 60 to a world unit
 constexpr float kTextFont = 30.0f;         // half a unit: readable over the field at a glance
 
@@ -88,7 +91,9 @@ void BuildFoundation(Scene& scene, Transform& holder, const SlotRow& slot) {
     base.layer = scene.layers().NameToLayer(kSlotLayer);
     // The foundation, its tower and the soldier posted on it sort as one, by the foundation point.
     base.AddComponent<SortingGroup>();
-    auto& foundation = base.AddComponent<SpriteRenderer>();
+    GameObject& plinth = scene.CreateObject("Foundation", &base.transform);
+    plinth.transform.localPosition = kPictureOffset;
+    auto& foundation = plinth.AddComponent<SpriteRenderer>();
     foundation.sprite = "DefenceTowerBase";
     foundation.size = kTowerPictureSize;
     foundation.pivot = kTowerPivot;
@@ -101,6 +106,7 @@ void BuildFoundation(Scene& scene, Transform& holder, const SlotRow& slot) {
     flat.sortingOrder = -1;
 
     GameObject& tower = scene.CreateObject("Tower", &base.transform);
+    tower.transform.localPosition = kPictureOffset;
     auto& picture = tower.AddComponent<SpriteRenderer>();
     picture.size = kTowerPictureSize;
     picture.pivot = kTowerPivot;
