@@ -1,12 +1,16 @@
 #pragma once
 
 #include <iosfwd>
+#include <set>
 #include <string_view>
+
+#include "game/data/Enums.h"
 
 namespace fm {
 
 class Button;
 class DataManager;
+class FramePacer;
 class GameObject;
 class Managers;
 class Scene;
@@ -15,7 +19,9 @@ class TowerManager;
 class UiTextManager;
 
 // The automation mode's player: plays whole runs on a loaded game scene through the buttons a player
-// presses, in frames of the headless frame time. Between runs it spends its gold on the base; in a run it
+// presses, in frames of the headless frame time. Between runs it spends its gold through the menu panels,
+// always on the cheapest purchase it can make: a base upgrade, a card of a class it owns, or the random
+// card while some class is still missing, so its squads come to use every class; in a run it
 // hires whenever silver and population allow, buys the attack upgrade once the squad is full, keeps the
 // rally point where the squad stands and shoots, and collects the reward when the tower falls. It reads
 // the record and the run state from the game's objects, found by name.
@@ -39,11 +45,25 @@ public:
     // Plays that many runs and prints one line each. 0 when every run ended with the tower's fall, 1 when
     // a run hit the time limit or the scene lacked a control the bot needs.
     int Play(int runs);
+    // With a pacer the frames run in real time (for sound played on a device); none by default.
+    void SetPacer(FramePacer* pacer) { _pacer = pacer; }
 
 private:
     bool FindGame();
     bool PlayRun(RunSummary& summary);
-    void UpgradeBase();
+    // A purchase between runs: what it costs and how to make it.
+    struct Purchase {
+        int price;
+        std::string_view panel; // the menu panel it is made in
+        Button* card;           // the soldier card to choose first, or none
+        std::string_view button;
+    };
+    void SpendGold();
+    void SpendDiamonds();
+    bool CheapestPurchase(Purchase& best) const;
+    bool Buy(const Purchase& purchase);
+    void OpenPanel(std::string_view panel);
+    Button* Card(SoldierType type) const;
     // One frame's decisions in a run.
     void Decide();
     bool Hire();
@@ -53,6 +73,7 @@ private:
     bool RewardShown() const;
     RunSummary Collect() const;
     bool Press(std::string_view name);
+    void Press(Button& button);
     void Frame();
     static int Number(const Text* label);
 
@@ -66,7 +87,10 @@ private:
     UiTextManager* _ui = nullptr;
     GameObject* _rallyPoint = nullptr;
     bool _steering = false;
-    int _refusedSilver = -1; // the silver at a press the game refused
+    int _refusedSilver = -1;                   // the silver at a press the game refused
+    int _saveFromLevel;                        // the base level from which gold is saved for the random card
+    std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
+    FramePacer* _pacer = nullptr;
 };
 
 } // namespace fm

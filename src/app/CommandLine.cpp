@@ -56,6 +56,11 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             o.bot = true;
             continue;
         }
+        if (name == "--sound") {
+            if (inlineValue) return fail("--sound takes no value");
+            o.sound = true;
+            continue;
+        }
         if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script" &&
             name != "--runs") {
             if (arg.starts_with("-") && arg != "-")
@@ -100,6 +105,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
         result.error = "--bot plays by itself and takes no --script";
     else if (runsGiven && !o.bot)
         result.error = "--runs works only with --bot";
+    else if (o.sound && !o.headless)
+        result.error = "--sound works only with --headless (the window always has its sound)";
     return result;
 }
 
@@ -129,6 +136,8 @@ Options:
   --script FILE|-     With --headless: the script to run, "-" for standard input (the default).
   --bot               With --headless: instead of a script, a bot plays whole runs (below).
   --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
+  --sound             With --headless: play the sound through SDL (SDL_AUDIODRIVER picks the driver;
+                      "disk" writes the mix into SDL_DISKAUDIOFILE) and run the frames in real time.
   -h, --help          Show this help and exit.
 
 Options take their value as the next argument or after "=" (--seed=7).
@@ -140,6 +149,8 @@ Automation scripts (--headless)
   click NAME|PATH       Click the button on that object, as a tap would (nothing happens when it is
                         not interactable). A bare name finds the active object of that name, a path
                         "A/B/C" walks down the children from a root object.
+  type NAME|PATH TEXT   Set the text field on that object to TEXT, the rest of the line, as a player
+                        typing it would (the field's length limit applies).
   pointer down|drag|up X Y
                         A pointer event at canvas position X Y (540x960 canvas units, origin at the
                         centre, y up), then one frame.

@@ -5,11 +5,13 @@
 #include <ostream>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
 
+#include "app/FramePacer.h"
 #include "app/SceneDump.h"
 #include "app/ScriptCommand.h"
 #include "content/GameScene.h"
@@ -52,6 +54,14 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         else if (EventSystem::BlockedByModal(_scene, *object))
             _log.Log("click " + c.argument + ": behind an open panel");
         button->Click();
+        return {};
+    }
+    case Kind::Type: {
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        auto* field = object->GetComponent<InputField>();
+        if (!field) return "\"" + c.argument + "\" is not a text field";
+        field->SetTextAsTyped(c.typed);
         return {};
     }
     case Kind::Pointer:
@@ -114,6 +124,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
 
 void HeadlessRunner::Frame() {
     _scene.Tick(kFrameSeconds);
+    if (_pacer) _pacer->Wait(kFrameSeconds);
 }
 
 } // namespace fm

@@ -6,7 +6,9 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
+#include "content/AudioBuilder.h"
 #include "content/DefenceTowerBuilder.h"
+#include "content/FieldBossBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -34,11 +36,13 @@ void BuildGameScene(Scene& scene) {
         BuildTowerPicture(scene);
         BuildTower(scene);
         BuildDefenceTowers(scene);
-        BuildEnemyManager(scene);
+        BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
         for (const char* name : kManagers)
             scene.CreateObject(name);
-        BuildInterface(scene); // last: it wires the managers to the objects built above
+        AudioManager& audio = BuildAudio(scene);
+        BuildInterface(scene);   // it wires the managers to the objects built above
+        WireAudio(scene, audio); // last: every button exists now
     });
 }
 

@@ -176,7 +176,7 @@ void EnemyStatus::ApplyDam(SoldierType sT, int damage, bool critical) {
     }
     // 5. The bar.
     if (!HpBar && UiMng) {
-        if (GameObject* bar = UiMng->SetHpBar(gameObject())) {
+        if (GameObject* bar = UiMng->SetHpBar(gameObject(), this)) {
             if (Transform* fill = bar->transform.Find("bar")) HpBar = &fill->gameObject();
         }
     }

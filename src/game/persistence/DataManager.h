@@ -11,6 +11,7 @@
 #include "game/data/DefenceTowerData.h"
 #include "game/data/Enums.h"
 #include "game/data/GameData.h"
+#include "game/data/InsertionOrderedMap.h"
 #include "game/data/TableBuff.h"
 #include "game/data/TableSoldier.h"
 #include "game/persistence/SecurityPrefs.h"
@@ -39,8 +40,9 @@ public:
     // full load.
     Protocol::GameData* gameData = &_deviceGameData;
     std::map<int, Protocol::DefenceTowerData> dicDefenceTower; // by slot number
-    std::map<SoldierType, int> dicMvpSoldier;                  // kills per soldier type in this run
-    float silverBonus = 1.0f;                                  // factor on every silver gain
+    // Kills per soldier type in this run, in the order in which the types scored their first kill.
+    InsertionOrderedMap<SoldierType, int> dicMvpSoldier;
+    float silverBonus = 1.0f; // factor on every silver gain
 
     std::string saveStr;              // scratch buffer of the list texts
     GameObject* ThornImage = nullptr; // shown while the Thorn item is owned

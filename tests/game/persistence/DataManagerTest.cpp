@@ -652,7 +652,7 @@ TEST_F(DataManagerTest, RunCountersLiveForOneRun) {
     dm->AddMvpSoldier(SoldierType::Gunner1);
     dm->AddMvpSoldier(SoldierType::Bomb1);
     EXPECT_EQ(dm->dicMvpSoldier,
-              (std::map<SoldierType, int>{{SoldierType::Gunner1, 2}, {SoldierType::Bomb1, 1}}));
+              (InsertionOrderedMap<SoldierType, int>{{SoldierType::Gunner1, 2}, {SoldierType::Bomb1, 1}}));
     dm->actorSoldierCount = 2;
     dm->DieSoldier();
     EXPECT_EQ(dm->GetPopulationStr(), "1/1");
