@@ -57,6 +57,8 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         if (!button) return "\"" + c.argument + "\" is not a button";
         if (!button->interactable || !button->enabled())
             _log.Log("click " + c.argument + ": not interactable");
+        else if (EventSystem::BlockedByModal(_scene, *object))
+            _log.Log("click " + c.argument + ": behind an open panel");
         button->Click();
         return {};
     }

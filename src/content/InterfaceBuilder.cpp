@@ -94,6 +94,7 @@ void BuildInterface(Scene& scene) {
         BuildMenuPanels(context);
         BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
         BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);

@@ -605,6 +605,37 @@ void TowerManager::DieRepairReCheck(int dtdNo) {
     }
 }
 
+GameObject* TowerManager::DeploySoldierTower(SoldierType sT) {
+    if (auto posted = actorTowerSoldier.find(_currentDefenceTower); posted != actorTowerSoldier.end()) {
+        GameObject* sd = posted->second;
+        auto* status = sd->GetComponent<SoldierStatus>();
+        if (status->soldierType == sT) return nullptr;
+        // Back to the squad from where it stands: it follows the rally point from the tower.
+        actorTowerSoldier.erase(posted);
+        actorSoldiers[status->soldierNo] = sd;
+        SetBoxesEnabled(*sd, true);
+        if (SoldiersCenter) sd->transform.SetParent(&SoldiersCenter->transform);
+        sd->transform.localScale = Vector3{1.0f, 1.0f, 1.0f};
+        status->SetBigDiatance(false);
+        actorSoldierTypes[status->soldierType] += 1;
+    }
+
+    for (auto it = actorSoldiers.begin(); it != actorSoldiers.end(); ++it) {
+        GameObject* sd = it->second;
+        auto* status = sd->GetComponent<SoldierStatus>();
+        if (status->soldierType != sT) continue;
+        actorSoldiers.erase(it);
+        ReleaseType(sT);
+        // Off the monsters' reach: with its boxes off, nothing finds the soldier to bite it.
+        SetBoxesEnabled(*sd, false);
+        actorTowerSoldier[_currentDefenceTower] = sd;
+        status->SetBigDiatance(true);
+        status->SetDrawShift(0.0f); // alone on its deck, it stands on the post itself
+        return sd;
+    }
+    return nullptr;
+}
+
 const Protocol::SoldierData* TowerManager::OwnedRecord(SoldierType sT) {
     DataManager* data = dataManager();
     if (!data) return nullptr;
