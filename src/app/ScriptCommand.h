@@ -23,6 +23,8 @@ struct ScriptCommand {
         Text,
         Dump,
         State,
+        Stats,
+        Hold,
         Screenshot,
         Quit
     };
@@ -31,7 +33,7 @@ struct ScriptCommand {
     std::string argument; // the object, key or file; for names and paths the rest of the line
     PointerEvent::Type pointer = PointerEvent::Type::Down;
     Vector2 position;     // pointer (canvas units) and stick
-    float seconds = 0.0f; // wait
+    float seconds = 0.0f; // wait, hold
     long count = 0;       // frames; clock (seconds)
 
     struct Parsed;

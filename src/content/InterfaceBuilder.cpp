@@ -96,6 +96,7 @@ void BuildInterface(Scene& scene) {
         BuildRunScreen(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildRunStats(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

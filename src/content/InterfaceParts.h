@@ -38,6 +38,9 @@ void BuildRunScreen(InterfaceContext& c);
 void BuildSettingPanel(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The run's statistics: the recorder, the in-run readouts (monsters left, kills, the tower's hit points),
+// the stats panel opened from the reward screen and the main screen's best stage.
+void BuildRunStats(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 

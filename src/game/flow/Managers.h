@@ -30,6 +30,8 @@ class GameData;
 // The game controller on the scene object "Managers": loads everything when the game scene starts,
 // runs the stage lifecycle, and carries out every player action and combat event that crosses
 // subsystems. Other behaviours find it by its object's name.
+class RunStatsRecorder;
+
 class Managers final : public Component, public BattleEvents, public RunStatus {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
@@ -44,6 +46,7 @@ public:
     GameObject* PopupObj = nullptr;
     AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
+    RunStatsRecorder* RunStats = nullptr; // the run's statistics and readouts; may be missing
 
     // Run state.
     int currentStage = 0;
