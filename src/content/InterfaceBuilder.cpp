@@ -94,9 +94,13 @@ void BuildInterface(Scene& scene) {
         BuildMenuPanels(context);
         BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
         BuildRunStats(context);
+        BuildInGameShopPanel(context);
+        BuildMessageOverlays(context);
+        BuildSaveWarning(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

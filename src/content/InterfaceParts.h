@@ -36,11 +36,19 @@ Text& MenuPanelTitle(InterfaceContext& c, Transform& window);
 void BuildRunScreen(InterfaceContext& c);
 // The pausing settings panel with its run-end confirmation.
 void BuildSettingPanel(InterfaceContext& c);
+// The banner that tells when progress cannot be saved or read, over everything else.
+void BuildSaveWarning(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
 // The run's statistics: the recorder, the in-run readouts (monsters left, kills, the tower's hit points),
 // the stats panel opened from the reward screen and the main screen's best stage.
 void BuildRunStats(InterfaceContext& c);
+// The shop's entries, the in-run speed and silver buttons and their offers.
+void BuildShop(InterfaceContext& c);
+// The settings panel's two in-run offers.
+void BuildInGameShopPanel(InterfaceContext& c);
+// The message popup and the rewarded break, over every other part of the interface.
+void BuildMessageOverlays(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 

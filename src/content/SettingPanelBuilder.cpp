@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/Scene.h"
 
 #include "game/flow/Managers.h"
@@ -9,6 +10,7 @@
 
 #include "content/InterfaceParts.h"
 #include "content/InterfaceStyle.h"
+#include "content/ShopTexts.h"
 #include "content/UiKit.h"
 
 namespace fm {
@@ -120,6 +122,43 @@ void BuildSettingPanel(InterfaceContext& c) {
             confirmObject.SetActive(false);
             windowObject.SetActive(true);
         };
+
+    // The coupon: a card of its own under the settings window, the code field and its button.
+    {
+        const auto* windowRect = window.gameObject().GetComponent<RectTransform>();
+        const float bottom = window.localPosition.y - windowRect->size.y / 2;
+        Transform& card =
+            ui::Panel(c.scene, "CouponRow", panel.transform, {0.0f, bottom - 66.0f}, {420.0f, 92.0f},
+                      kPanelFill, kPanelRadius, kPanelBorder, kPanelBorderWidth)
+                .transform();
+        ui::Localized(ui::Label(c.scene, "Caption", card, words::kCoupon.english, {-158.0f, 0.0f},
+                                {90.0f, 40.0f}, 24.0f, kGoldText),
+                      words::kCoupon)
+            .shrinkToFit = true;
+        Image& fieldBack = ui::Panel(c.scene, "CouponText", card, {6.0f, 0.0f}, {208.0f, 58.0f},
+                                     Color::Hex(0xf4eefb), 14.0f, kPillBorder, 2.0f);
+        fieldBack.raycastTarget = true;
+        InputField& field = fieldBack.gameObject().AddComponent<InputField>();
+        field.characterLimit = 20;
+        field.textComponent =
+            &ui::Label(c.scene, "Text", fieldBack.transform(), "", {0.0f, 1.0f}, {190.0f, 50.0f}, 24.0f,
+                       Color::Hex(0x24192e), Text::Align::Left, false);
+        field.textComponent->outlineWidth = 0.0f;
+        field.textComponent->shrinkToFit = true;
+        Text& hint = ui::Localized(ui::Label(c.scene, "Placeholder", fieldBack.transform(),
+                                             words::kCouponHint.english, {0.0f, 1.0f}, {190.0f, 50.0f}, 21.0f,
+                                             Color::Hex(0x8a7f99), Text::Align::Left, false),
+                                   words::kCouponHint);
+        hint.outlineWidth = 0.0f;
+        field.placeholder = &hint.gameObject();
+        c.managers.CouponText = &field;
+        Button& redeem =
+            ui::FaceButton(c.scene, "CouponBtn", card, {158.0f, 0.0f}, {92.0f, 58.0f}, kGreen, kGreenRim);
+        ui::Localized(ui::Label(c.scene, "Text", redeem.transform(), words::kRedeem.english, {0.0f, 1.0f},
+                                {86.0f, 54.0f}, 26.0f),
+                      words::kRedeem);
+        redeem.onClick = [&managers = c.managers] { managers.CouponCheck(); };
+    }
 
     confirmObject.SetActive(false);
     panel.SetActive(false);

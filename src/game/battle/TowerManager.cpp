@@ -1,6 +1,7 @@
 #include "game/battle/TowerManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/scene/Animator.h"
@@ -17,6 +18,7 @@
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameData.h"
+#include "game/data/IntRange.h"
 #include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
@@ -144,7 +146,7 @@ bool TowerManager::UpgradeTower(Protocol::GameData& gd) {
     int price = Calculator::MartCalculator::GetMartPrice(gd.mart.level, TableData::martData->price);
     if (gd.resource.gold < price) return false;
     gd.resource.gold -= price;
-    gd.mart.level += 1;
+    gd.mart.level = Saturate(int64_t{gd.mart.level} + 1);
     return true;
 }
 
@@ -175,7 +177,7 @@ void TowerManager::SetBuffsValue() {
     float hammer = 0.0f;
     data->GetBuffValue(Key(BuffType::Hammer), hammer);
     int martHp = data->gameData->mart.hp;
-    hp = martHp + static_cast<int>(std::ceil(hammer * static_cast<float>(martHp)));
+    hp = Saturate(int64_t{martHp} + TruncateToInt(std::ceil(hammer * static_cast<float>(martHp))));
     maxHp = static_cast<int>(hp);
 
     data->GetBuffValue(Key(BuffType::Shield), value);

@@ -15,7 +15,7 @@
 #include "game/data/RunHistory.h"
 #include "game/data/TableBuff.h"
 #include "game/data/TableSoldier.h"
-#include "game/persistence/SecurityPrefs.h"
+#include "game/persistence/RecordStore.h"
 
 namespace fm {
 
@@ -145,9 +145,11 @@ public:
     int bestStage() const { return _bestStage; }
     // Adds a finished run; it is stored with the next SaveData, in the same group as the run's reward.
     void AddRunSummary(RunSummary run);
+    // Where the record is read and written, and whether that works.
+    const RecordStore& recordStore() const { return Records(); }
 
 private:
-    SecurityPrefs Prefs() const;
+    RecordStore& Records() const;
     // Appends "{index}:{level}:{count}" per owned soldier type, comma-separated, in ascending type order.
     static void AppendSoldierList(const Protocol::GameData& record, std::string& out);
     // Appends "{index}:{level}" per owned item, comma-separated, in ascending type order.
@@ -158,6 +160,8 @@ private:
 
     RunHistory _runHistory;
     int _bestStage = 0;
+    // Made at first use, on the scene's store; it lasts as long as the data owner.
+    mutable std::optional<RecordStore> _records;
     Protocol::GameData _deviceGameData;
     Protocol::GameData _cloudGameData;
     // The cloud text to parse; unset while a fetch is waiting.

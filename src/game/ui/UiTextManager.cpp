@@ -1,23 +1,31 @@
 #include "game/ui/UiTextManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
 
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
+#include "game/data/IntRange.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
 #include "game/ui/HpBarHolder.h"
+#include "game/ui/InGameShopPanel.h"
 #include "game/ui/ResourceRewardScript.h"
+#include "game/ui/ShopActions.h"
+#include "game/ui/SilverBtnScript.h"
 #include "game/ui/SoldierSlotScript.h"
+#include "game/ui/SpeedBtnScript.h"
 
 namespace fm {
 
@@ -68,7 +76,11 @@ std::string Format(std::string_view format, int value) {
 // An attack interval in tenths of a second as a decimal: 15 reads "1.5", 10 reads "1".
 std::string Tenths(int tenths) {
     std::string out = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) out += "." + std::to_string(std::abs(tenths % 10));
+    // Appended in two steps: "." + a temporary trips GCC 12's false -Wrestrict in optimised builds.
+    if (tenths % 10 != 0) {
+        out += '.';
+        out += std::to_string(std::abs(tenths % 10));
+    }
     return out;
 }
 
@@ -164,6 +176,7 @@ void UiTextManager::OpenSettingShopPanel(Transform& target) {
     ShopScrollRect->transform.SetParent(&target, false);
     ShopScrollRect->SetActive(true);
     ShopScrollRect->transform.localPosition = Vector3{};
+    ShopPanelLoad();
 }
 
 void UiTextManager::UpgradePanelUpdate() {
@@ -174,9 +187,10 @@ void UiTextManager::UpgradePanelUpdate() {
     SetNumber(LevelText, level);
     SetNumber(StartGoldText, mart.startGold);
     SetNumber(PopulationText, mart.population);
-    const int nextPopulation = dm->GetMartPopulation(level + 1);
-    SetText(NextLevelText, Format("->   {0}", level + 1));
-    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(level + 1)));
+    const int nextLevel = Saturate(int64_t{level} + 1); // an edited save's top level stays the top
+    const int nextPopulation = dm->GetMartPopulation(nextLevel);
+    SetText(NextLevelText, Format("->   {0}", nextLevel));
+    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(nextLevel)));
     if (NextPopulationText) {
         const bool grows = nextPopulation != mart.population;
         NextPopulationText->gameObject().SetActive(grows);
@@ -241,6 +255,10 @@ void UiTextManager::StageStart() {
     Show(GameSpeedBtn, true);
     Show(GameSilverBtn, true);
     Show(InGameControlPanel, true);
+    if (InGameShop) {
+        InGameShop->StageStart();
+        InGameShop->gameObject().SetActive(true);
+    }
     CheckSoldierSilverPrice();
     CheckActiveUpgradeSilverPrice();
 }
@@ -255,6 +273,7 @@ void UiTextManager::StageEnd() {
     Show(InGameControlPanel, false);
     Show(GameSpeedBtn, false);
     Show(GameSilverBtn, false);
+    if (InGameShop) InGameShop->gameObject().SetActive(false);
 }
 
 void UiTextManager::StageTextUpdate(int stage) {
@@ -367,10 +386,11 @@ void UiTextManager::SetCurrentSoldier(SoldierType sT, Transform* pos) {
     SetNumber(SoldierHpText, sd.hp);
     SetText(SoldierExp, std::to_string(sd.count) + "/" + std::to_string(need));
 
-    SetText(NextSoldierLevelText, Format("->  {0}", level + 1));
-    SetText(NextSoldierAtkText, Format("->  {0}", dm->GetSoldierAtk(level + 1, row->second)));
-    SetText(NextSoldierHpText, Format("->  {0}", dm->GetSoldierHp(level + 1, row->second)));
-    const int nextAtkSpd = dm->GetSoldierAtkSpd(level + 1, row->second);
+    const int nextLevel = Saturate(int64_t{level} + 1);
+    SetText(NextSoldierLevelText, Format("->  {0}", nextLevel));
+    SetText(NextSoldierAtkText, Format("->  {0}", dm->GetSoldierAtk(nextLevel, row->second)));
+    SetText(NextSoldierHpText, Format("->  {0}", dm->GetSoldierHp(nextLevel, row->second)));
+    const int nextAtkSpd = dm->GetSoldierAtkSpd(nextLevel, row->second);
     if (NextSoldierAtkSpdText) {
         const bool faster = nextAtkSpd != sd.atkSpd;
         NextSoldierAtkSpdText->gameObject().SetActive(faster);
@@ -396,7 +416,7 @@ void UiTextManager::SetUpgradeButtons(int level, int needed, int count) {
         const bool affordable = cards > 0 && gold >= cards * unit;
         button->gameObject().SetActive(affordable);
         if (!affordable) return;
-        SetText(ChildText(button, "InfoText"), "x" + std::to_string(cards));
+        SetText(ChildText(button, "InfoText"), std::string("x").append(std::to_string(cards)));
         SetPrice(ChildText(button, "PriceIcon/priceText"), cards * unit, gold);
     };
     if (missing < 10) {
@@ -650,8 +670,161 @@ void UiTextManager::FixedUpdate() {
         _actvDamText.front().second->SetActive(false);
         _actvDamText.erase(_actvDamText.begin());
     }
-    // The shop's cool-down round runs once a second with the shop panel.
-    if (cooltime >= 1.0f) cooltime = 0.0f;
+    if (cooltime >= 1.0f) {
+        cooltime = 0.0f;
+        ShopCoolTimeRound();
+    }
+}
+
+// --- shop ------------------------------------------------------------------------
+
+namespace {
+
+// The partner of an entry with one: the other speed or the other silver bonus.
+std::optional<ShopType> Partner(ShopType sT) {
+    switch (sT) {
+    case ShopType::Silver15: return ShopType::Silver20;
+    case ShopType::Silver20: return ShopType::Silver15;
+    case ShopType::GameSpeed15: return ShopType::GameSpeed20;
+    case ShopType::GameSpeed20: return ShopType::GameSpeed15;
+    default: return std::nullopt;
+    }
+}
+
+bool IsSilverEntry(ShopType sT) {
+    return sT == ShopType::Silver15 || sT == ShopType::Silver20;
+}
+
+GameObject* Child(GameObject* parent, const char* name) {
+    if (!parent) return nullptr;
+    Transform* found = parent->transform.Find(name);
+    return found ? &found->gameObject() : nullptr;
+}
+
+GameObject* Parent(GameObject* object) {
+    return object && object->transform.parent() ? &object->transform.parent()->gameObject() : nullptr;
+}
+
+} // namespace
+
+int UiTextManager::ShopTimerSeconds(ShopType sT) {
+    switch (sT) {
+    case ShopType::GoldVideo:
+    case ShopType::DiamondVideo: return 600; // cool-down before the next video
+    case ShopType::Silver15:
+    case ShopType::Silver20:
+    case ShopType::GameSpeed15:
+    case ShopType::GameSpeed20: return 1200; // the effect's time
+    default: return 0;
+    }
+}
+
+void UiTextManager::ShopPanelLoad() {
+    DataManager* dm = dataManager();
+    if (!dm || !TableData::martData) return;
+    const int level = dm->gameData->mart.level;
+    const int gold = Calculator::ShopCalculator::GetVideoGold(level, TableData::martData->price);
+    const auto* texts = TableData::shopDescription;
+    if (texts) {
+        if (auto format = texts->find(static_cast<int>(ShopType::GoldVideo)); format != texts->end())
+            SetText(GoldVideoText, Format(format->second, gold));
+        if (auto format = texts->find(static_cast<int>(ShopType::GoldDia)); format != texts->end())
+            SetText(GoldDiaText, Format(format->second, Calculator::ShopCalculator::GetDiaGold(
+                                                            level, TableData::martData->price)));
+    }
+    CheckShopPrices();
+}
+
+void UiTextManager::CheckShopPrices() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    for (const auto& [type, text] : shopPriceTexts) {
+        auto row = TableData::shopData.find(static_cast<int>(type));
+        if (row == TableData::shopData.end() || row->second.priceType == ShopPriceType::Video) continue;
+        SetPrice(text, row->second.price, dm->gameData->GetResourceValue(row->second.priceType));
+    }
+}
+
+bool UiTextManager::CheckAddShop(ShopType sT) const {
+    auto running = [this](ShopType t) {
+        auto sw = _shopSw.find(t);
+        return sw != _shopSw.end() && sw->second;
+    };
+    if (running(sT)) return false;
+    for (const auto& [end, type] : _shopCoolTimeList) {
+        if (type == sT) return false;
+    }
+    if (sT == ShopType::Silver15 && running(ShopType::Silver20)) return false;
+    if (sT == ShopType::GameSpeed15 && running(ShopType::GameSpeed20)) return false;
+    return true;
+}
+
+void UiTextManager::AddShopCooltime(ShopType sT, GameObject* btnObj, bool GameSpeedBtnShop) {
+    if (!CheckAddShop(sT)) return;
+    const int seconds = ShopTimerSeconds(sT);
+    if (seconds == 0) return;
+    _shopCoolTimeList.emplace(scene().clock().NowUtc() + std::chrono::seconds(seconds), sT);
+
+    if (!_shopCoolTimeBtn.contains(sT)) {
+        GameObject* countdown = nullptr;
+        if (GameSpeedBtnShop) {
+            if (sT == ShopType::Silver15) countdown = Child(GameSilverCoolBtn, "BtnText");
+            if (sT == ShopType::GameSpeed15) countdown = Child(GameSpeedCoolBtn, "BtnText");
+        } else {
+            countdown = Child(Child(Parent(btnObj), "CoolBtn"), "BtnText");
+        }
+        if (countdown) _shopCoolTimeBtn[sT] = countdown;
+    }
+    if (auto registered = _shopCoolTimeBtn.find(sT); registered != _shopCoolTimeBtn.end()) {
+        Show(btnObj, false);
+        Show(Parent(registered->second), true);
+    }
+    _shopSw[sT] = true;
+}
+
+void UiTextManager::ShopCoolTimeRound() {
+    const auto now = scene().clock().NowUtc();
+    for (auto timer = _shopCoolTimeList.begin(); timer != _shopCoolTimeList.end();) {
+        const ShopType type = timer->second;
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->first - now).count();
+        auto registered = _shopCoolTimeBtn.find(type);
+        GameObject* countdown = registered == _shopCoolTimeBtn.end() ? nullptr : registered->second;
+        if (left <= 0) {
+            _shopSw[type] = false;
+            if (countdown) {
+                Show(Child(Parent(Parent(countdown)), "Button"), true);
+                Show(Parent(countdown), false);
+            }
+            ExpireShopCoolTime(type);
+            timer = _shopCoolTimeList.erase(timer);
+            continue;
+        }
+        if (countdown && countdown->activeInHierarchy()) {
+            if (auto* text = countdown->GetComponent<Text>())
+                text->text = std::to_string(left / 60) + ":" + std::to_string(left % 60);
+        }
+        ++timer;
+    }
+    CheckShopPrices();
+}
+
+void UiTextManager::ExpireShopCoolTime(ShopType sT) {
+    bool otherShop = false;
+    if (std::optional<ShopType> partner = Partner(sT)) {
+        auto sw = _shopSw.find(*partner);
+        if (sw == _shopSw.end()) {
+            if (IsSilverEntry(sT)) {
+                auto* silver = GameSilverBtn ? GameSilverBtn->GetComponent<SilverBtnScript>() : nullptr;
+                if (silver) silver->SetBtnSprite(1.0f);
+            } else {
+                auto* speed = GameSpeedBtn ? GameSpeedBtn->GetComponent<SpeedBtnScript>() : nullptr;
+                if (speed) speed->SetBtnSprite(1.0f);
+            }
+        } else {
+            otherShop = sw->second;
+        }
+    }
+    if (ShopActions* shop = ShopActions::Find(scene())) shop->ShopEnd(sT, otherShop);
 }
 
 } // namespace fm

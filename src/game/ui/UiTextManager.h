@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ class DataManager;
 class GameObject;
 class HpBarHolder;
 class Image;
+class InGameShopPanel;
 class Text;
 class Transform;
 
@@ -141,6 +143,15 @@ public:
     float schedulerTime = 0.0f;
     float cooltime = 0.0f;
 
+    // --- shop ---
+    Text* GoldVideoText = nullptr;
+    Text* GoldDiaText = nullptr;
+    GameObject* GameSpeedCoolBtn = nullptr; // the in-run offers' count-downs, each with a child "BtnText"
+    GameObject* GameSilverCoolBtn = nullptr;
+    InGameShopPanel* InGameShop = nullptr;
+    // Every shown shop price, red while the player cannot pay it.
+    std::vector<std::pair<ShopType, Text*>> shopPriceTexts;
+
     void Start() override;
     void FixedUpdate() override;
 
@@ -179,6 +190,16 @@ public:
     void RewardOk() {}
     void StageRetry() {}
 
+    // The shop.
+    void ShopPanelLoad();
+    void CheckShopPrices();
+    // False while the entry's timer runs, and for a 1.5x entry while its 2x partner runs.
+    bool CheckAddShop(ShopType sT) const;
+    void AddShopCooltime(ShopType sT, GameObject* btnObj, bool GameSpeedBtnShop);
+    void ExpireShopCoolTime(ShopType sT);
+    // Seconds of an entry's cool-down or effect; 0 for an entry without a timer.
+    static int ShopTimerSeconds(ShopType sT);
+
     // Combat overlays.
     void LoadPool();
     void DamageTextOn(int dam, Vector3 pos, bool critical);
@@ -201,6 +222,8 @@ private:
     void ShowSoldierDetails(bool on);
     void SetUpgradeButtons(int level, int needed, int count);
     void ClearDamageTexts();
+    // Once a second: shows each timer's time left and ends the entries whose time is up.
+    void ShopCoolTimeRound();
     DataManager* dataManager() const;
 
     GameObject* DataMng = nullptr;
@@ -210,6 +233,12 @@ private:
     std::vector<GameObject*> _hpBarList;
     std::vector<HpBarHolder*> _hpBarHolders;                 // who borrowed each bar of the list, if it said
     std::vector<std::pair<float, GameObject*>> _actvDamText; // (hide time, number), in hide-time order
+
+    // Running shop timers by end time (UTC). Two purchases in one instant may share an end time, so the
+    // list keeps both rather than refusing the second.
+    std::multimap<std::chrono::system_clock::time_point, ShopType> _shopCoolTimeList;
+    std::map<ShopType, GameObject*> _shopCoolTimeBtn; // the count-down text of each entry
+    std::map<ShopType, bool> _shopSw;                 // true while an entry's timer runs
 };
 
 } // namespace fm
