@@ -202,6 +202,7 @@ bool Bot::Press(std::string_view name) {
 void Bot::Frame() {
     _scene.Tick(HeadlessRunner::kFrameSeconds);
     if (_pacer) _pacer->Wait(HeadlessRunner::kFrameSeconds);
+    if (_afterFrame) _afterFrame();
 }
 
 // The number a label shows; -1 when it shows none.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
+#include <utility>
 
 namespace fm {
 
@@ -42,6 +44,8 @@ public:
     int Play(int runs);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
+    // Called after every frame the bot plays, e.g. by a benchmark that watches the play.
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
 private:
     bool FindGame();
@@ -71,6 +75,7 @@ private:
     bool _steering = false;
     int _refusedSilver = -1; // the silver at a press the game refused
     FramePacer* _pacer = nullptr;
+    std::function<void()> _afterFrame;
 };
 
 } // namespace fm
