@@ -150,9 +150,9 @@ private:
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
     std::vector<uint64_t> _enabledBits; // by area id: in use and enabled, one bit each
-    std::vector<AreaId> _free;     // ids ready for reuse
-    std::vector<AreaId> _retiring; // removed ids whose leaves the last Step reported
-    std::vector<AreaId> _removed;  // removed since the last Step
+    std::vector<AreaId> _free;          // ids ready for reuse
+    std::vector<AreaId> _retiring;      // removed ids whose leaves the last Step reported
+    std::vector<AreaId> _removed;       // removed since the last Step
 
     // The listings of one layer in one cell: a stretch of the cell's listings, ascending ids.
     struct Run {
