@@ -91,9 +91,16 @@ void BuildInterface(Scene& scene) {
         BuildWorldOverlays(context);
         BuildTopBar(context);
         BuildMainScreen(context);
+        BuildMenuPanels(context);
+        BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildInGameShopPanel(context);
+        BuildMessageOverlays(context);
+        BuildSaveWarning(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -409,6 +409,8 @@ TEST_F(FlowFixture, TeleportCostsThreeDiamondsSavedAtOnceAndRepairIsRefused) {
 }
 
 TEST_F(FlowFixture, SelectingASoldierClearsItsNewBadgeAndUnknownTypesAreRejected) {
+    data->AddSoldier(SoldierType::Sniper1, 1);
+    data->SaveData();
     ui->SetSoldierNewInfo(SoldierType::Sniper1);
     ui->SetSoldierNewInfo(SoldierType::Sniper1);
     EXPECT_EQ(ui->listNewType.size(), 1u);
