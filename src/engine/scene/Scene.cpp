@@ -294,6 +294,8 @@ void Scene::FixedStep() {
 void Scene::RegisterCollider(Collider2D& collider) {
     if (collider._registered) return;
     collider._area = collider.CreateArea(_triggers);
+    // Off until the physics step finds it live: it may never be, when its object is switched off in awake.
+    _triggers.SetEnabled(collider._area, false);
     collider._registered = true;
     if (_colliderByArea.size() <= collider._area) _colliderByArea.resize(collider._area + 1, nullptr);
     _colliderByArea[collider._area] = &collider;
