@@ -94,6 +94,8 @@ void BuildInterface(Scene& scene) {
         BuildRunScreen(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildQuestPanels(context);
+        BuildPromptPanels(context); // over every other panel: the tutorial opens with the daily reward
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/UrlOpener.h"
 #include "engine/system/DebugLog.h"
 #include "engine/system/Random.h"
 
@@ -19,6 +21,7 @@
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/progression/QuestManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
@@ -57,6 +60,7 @@ void Managers::FindManagers() {
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
     if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
+    if (!QuestMng) QuestMng = ComponentOf<QuestManager>(s.Find("QuestMng"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -83,6 +87,7 @@ void Managers::GameLoad() {
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
 }
@@ -93,6 +98,7 @@ void Managers::ReloadCloudLoadData() {
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
     if (DataManager* dm = dataManager()) dm->CloudLoadColplete();
@@ -120,6 +126,10 @@ void Managers::TowerDataLoad() {
 void Managers::UiDataLoad() {
     if (UiTextManager* ui = uiTextManager()) ui->DataLoad();
     scene().log().Log("DataLoad - UiDataLoad Complete");
+}
+
+void Managers::QuestDataLoad() {
+    if (QuestMng) QuestMng->Load();
 }
 
 // The cloud text cannot be read into a record until the cloud client exists; a text parked for this
@@ -154,6 +164,19 @@ void Managers::SetBuffsValue() {
     buffCriticalValue = value(BuffType::CriticalValue);
     buffStartStageValue = value(BuffType::StartStage);
     buffStartStageValue += 1;
+}
+
+void Managers::SetPopup(const std::string& str) {
+    if (!PopupObj) return;
+    PopupObj->SetActive(true);
+    if (Transform* child = PopupObj->transform.Find("Text")) {
+        if (auto* text = child->gameObject().GetComponent<Text>()) text->text = str;
+    }
+}
+
+void Managers::OpenReviewPanel() {
+    if (DataManager* dm = dataManager()) dm->CompleteReview();
+    scene().urls().Open(ReviewUrl);
 }
 
 void Managers::SetLanguage(const std::string& lang) {

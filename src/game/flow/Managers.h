@@ -18,6 +18,7 @@ class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
+class QuestManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -42,8 +43,10 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    QuestManager* QuestMng = nullptr;
     AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
+    std::string ReviewUrl = "https://play.google.com/store/apps/details?id=com.fablemoor.game";
 
     // Run state.
     int currentStage = 0;
@@ -76,11 +79,17 @@ public:
     void EnemyDataLoad();
     void TowerDataLoad();
     void UiDataLoad();
+    void QuestDataLoad();
     void CloudInit();
     void SetBuffsValue();
 
     // The cloud record's hand-off.
     void CloudLoad();
+
+    // The message popup: shows PopupObj with str in its child "Text".
+    void SetPopup(const std::string& str);
+    // The review button: the prompt is answered for good, and the game's store page opens.
+    void OpenReviewPanel();
 
     // "English" or "Korean"; any other text changes nothing.
     void SetLanguage(const std::string& lang);
