@@ -89,8 +89,9 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
         } else if (name == "--clock") {
             o.clock = Clock::ParseIsoUtc(value);
             if (!o.clock)
-                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, not \"" +
-                            std::string(value) + "\"");
+                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, from " +
+                            Clock::FormatIsoUtc(Clock::Earliest()) + " to " +
+                            Clock::FormatIsoUtc(Clock::Latest()) + ", not \"" + std::string(value) + "\"");
         } else {
             o.script = std::string(value);
             scriptGiven = true;

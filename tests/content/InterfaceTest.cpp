@@ -15,7 +15,10 @@ namespace {
 
 class InterfaceTest : public ::testing::Test {
 protected:
-    void SetUp() override { run.Click("StageStartBtn"); }
+    void SetUp() override {
+        run.CloseFirstStartPanels();
+        run.Click("StageStartBtn");
+    }
 
     std::string TextOf(const char* name) {
         GameObject* object = run.scene.Find(name);

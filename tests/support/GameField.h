@@ -104,6 +104,14 @@ public:
         object->GetComponent<Button>()->Click();
     }
 
+    // What a new player does first: pages through the tutorial and closes the daily reward, the two
+    // panels that cover the main screen at the first start.
+    void CloseFirstStartPanels() {
+        for (int page = 0; page < 16 && scene.Find("TutorialPanel"); ++page)
+            Click("TutorialNextBtn");
+        if (scene.Find("DailyRewardPaenl")) Click("DailyCloseBtn");
+    }
+
     Scene scene;
 };
 
