@@ -25,8 +25,8 @@ constexpr Vector2 kPageButton{180.0f, 72.0f};
 constexpr Vector2 kArrow{48.0f, 48.0f};
 constexpr float kPageButtonY = -290.0f;
 constexpr Vector2 kReviewWindow{460.0f, 440.0f};
-constexpr Vector2 kThornOffset{0.62f, 0.28f}; // at the tower's foot, to its right, beside the door
-constexpr Vector2 kThornSize{0.55f, 0.55f};
+constexpr Vector2 kThornOffset{0.7f, 0.32f}; // at the tower's foot, to its right, beside the door
+constexpr Vector2 kThornSize{0.85f, 0.85f};
 constexpr int kThornOrder = 2; // over the tower picture, inside its sorting unit
 
 constexpr words::Words kReview{"Review", "리뷰 쓰기"};
