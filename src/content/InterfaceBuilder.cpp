@@ -91,11 +91,16 @@ void BuildInterface(Scene& scene) {
         BuildWorldOverlays(context);
         BuildTopBar(context);
         BuildMainScreen(context);
+        BuildMenuPanels(context);
+        BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildInGameShopPanel(context);
         BuildQuestPanels(context);
-        BuildPromptPanels(context); // over every other panel: the tutorial opens with the daily reward
+        BuildPromptPanels(context);    // over every other panel: the tutorial opens with the daily reward
+        BuildMessageOverlays(context); // the popup shows over every panel
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -153,8 +153,9 @@ TEST(QuestProgressTest, PlayMovesEachQuest) {
         {"raising the base twice", 1,
          [](QuestGame& g) {
              g.data().AddGold(100000);
-             g.run->Click("UpgradeBtn");
-             g.run->Click("UpgradeBtn");
+             g.run->Click("UpgradeBtn"); // the upgrade panel
+             g.run->Click("UpgradeTowerBtn");
+             g.run->Click("UpgradeTowerBtn");
          },
          "3/5"},
         {"kills in two runs", 2,
