@@ -25,8 +25,7 @@ using namespace std::chrono;
 
 constexpr const char* kChristmasEve = "2026-12-24T10:00:00Z";
 
-// The real game scene on one store, with a message popup like the one the controller shows; the game
-// can be started again on the same store.
+// The real game scene on one store; the game can be started again on the same store.
 class QuestGame {
 public:
     explicit QuestGame(TestServices& services) : _services(services) { Start(); }
@@ -34,13 +33,7 @@ public:
     void Start() {
         run.reset();
         run.emplace(_services);
-        Scene& scene = run->scene;
-        scene.Build([&] {
-            GameObject& popup = scene.CreateObject("PopupObj");
-            popup.SetActive(false);
-            popupText = &scene.CreateObject("Text", &popup.transform).AddComponent<Text>();
-            managers().PopupObj = &popup;
-        });
+        popupText = managers().PopupObj->transform.Find("Text")->gameObject().GetComponent<Text>();
     }
 
     QuestManager& quests() { return run->On<QuestManager>("QuestMng"); }
