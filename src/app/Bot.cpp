@@ -30,18 +30,27 @@ constexpr float kHomeTolerance = 0.05f;
 // Purchases made between two runs at most; the gold runs out long before.
 constexpr int kMaxPurchasesAtOnce = 10000;
 constexpr int kRandomCardPrice = 3000;
+constexpr int kRandomItemPrice = 100; // diamonds
 constexpr int kSoldierClasses = 7;
+// From this base level on, while a class is missing, the gold is saved for the random card: a new class
+// does more for the squad than one more base level, and cheaper buys would never leave 3000 gold. After
+// each card the base rises by a few levels before the saving starts again, so the runs keep growing.
+constexpr int kSaveForClassesFromLevel = 8;
+constexpr int kLevelsBetweenCards = 3;
+constexpr int kMaxTutorialPages = 16; // far more than the tutorial has: a page that never turns stops the bot
 
 } // namespace
 
 Bot::Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit)
-    : _scene(scene), _out(out), _err(err), _runTimeLimit(runTimeLimit) {}
+    : _scene(scene), _out(out), _err(err), _runTimeLimit(runTimeLimit),
+      _saveFromLevel(kSaveForClassesFromLevel) {}
 
 int Bot::Play(int runs) {
     Frame(); // the game's start-up runs in the first frame
     if (!FindGame()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
+        CloseStartPanels();
         SpendGold();
         RunSummary s;
         if (!PlayRun(s)) {
@@ -81,6 +90,14 @@ bool Bot::FindGame() {
     return !missing;
 }
 
+void Bot::CloseStartPanels() {
+    for (int page = 0; page < kMaxTutorialPages && _scene.Find("TutorialPanel"); ++page) {
+        if (!Press("TutorialNextBtn")) return;
+    }
+    if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
+    if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+}
+
 // Cheapest first, until nothing the gold pays for is left; then back to the main screen.
 void Bot::SpendGold() {
     _refusedPurchases.clear();
@@ -88,9 +105,28 @@ void Bot::SpendGold() {
     Purchase purchase;
     for (int i = 0; i < kMaxPurchasesAtOnce && CheapestPurchase(purchase); ++i) {
         const int gold = _data->gameData->resource.gold;
-        if (!Buy(purchase) || _data->gameData->resource.gold == gold) _refusedPurchases.insert(purchase.card);
+        if (!Buy(purchase) || _data->gameData->resource.gold == gold) {
+            _refusedPurchases.insert(purchase.card);
+        } else if (purchase.card == Card(SoldierType::SoldierBuy)) {
+            _saveFromLevel = _data->gameData->mart.level + kLevelsBetweenCards;
+        }
     }
+    SpendDiamonds();
     OpenPanel("");
+}
+
+// Random items with every hundred diamonds, until the shop refuses (every item at its highest level).
+void Bot::SpendDiamonds() {
+    OpenPanel("shop");
+    GameObject* entry = _scene.Find("ShopItemBuy");
+    Transform* button = entry ? entry->transform.Find("Button") : nullptr;
+    Button* buy = button ? button->gameObject().GetComponent<Button>() : nullptr;
+    for (int i = 0; buy && i < kMaxPurchasesAtOnce && _data->gameData->resource.diamond >= kRandomItemPrice;
+         ++i) {
+        const int diamonds = _data->gameData->resource.diamond;
+        Press(*buy);
+        if (_data->gameData->resource.diamond == diamonds) break;
+    }
 }
 
 bool Bot::CheapestPurchase(Purchase& best) const {
@@ -113,8 +149,13 @@ bool Bot::CheapestPurchase(Purchase& best) const {
             consider({_data->GetSoldierUpgradePrice(t), "soldier", card, "SoldierUpgradeBtn"});
     }
     if (static_cast<int>(record.soldier.size()) < kSoldierClasses) {
-        if (Button* card = Card(SoldierType::SoldierBuy))
+        Button* card = Card(SoldierType::SoldierBuy);
+        if (record.mart.level >= _saveFromLevel && card && !_refusedPurchases.contains(card)) {
+            found = false; // saving: only the random card
             consider({kRandomCardPrice, "soldier", card, "SoldierUpgradeBtn"});
+            return found;
+        }
+        if (card) consider({kRandomCardPrice, "soldier", card, "SoldierUpgradeBtn"});
     }
     return found;
 }
@@ -157,7 +198,7 @@ bool Bot::PlayRun(RunSummary& summary) {
     }
     _refusedSilver = -1;
     // Counted in frame time, which passes at the game's speed of 1 and even while the game stands still.
-    const float started = _scene.time().unscaledTime;
+    const double started = _scene.time().unscaledTime;
     bool timedOut = false;
     while (!RewardShown()) {
         if (_scene.time().unscaledTime - started >= _runTimeLimit) {

@@ -58,7 +58,10 @@ private:
         Button* card;           // the soldier card to choose first, or none
         std::string_view button;
     };
+    // What a new player meets first: the tutorial to page through, and the day's reward to claim.
+    void CloseStartPanels();
     void SpendGold();
+    void SpendDiamonds();
     bool CheapestPurchase(Purchase& best) const;
     bool Buy(const Purchase& purchase);
     void OpenPanel(std::string_view panel);
@@ -87,6 +90,7 @@ private:
     GameObject* _rallyPoint = nullptr;
     bool _steering = false;
     int _refusedSilver = -1;                   // the silver at a press the game refused
+    int _saveFromLevel;                        // the base level from which gold is saved for the random card
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
 };

@@ -94,6 +94,7 @@ void BuildInterface(Scene& scene) {
         BuildMenuPanels(context);
         BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
         BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
@@ -101,6 +102,7 @@ void BuildInterface(Scene& scene) {
         BuildQuestPanels(context);
         BuildPromptPanels(context);    // over every other panel: the tutorial opens with the daily reward
         BuildMessageOverlays(context); // the popup shows over every panel
+        BuildSaveWarning(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -63,6 +63,7 @@ TEST(AudioTest, APressedButtonClicksAndTheSettingsSwitchesWork) {
     GameObject* start = run.scene.Find("StageStartBtn");
     ASSERT_NE(start, nullptr);
     EXPECT_NE(start->GetComponent<ButtonPressAudio>(), nullptr);
+    audio.ButtonPressAudio->Stop(); // the click of the presses that closed the first start's panels
     EXPECT_FALSE(audio.ButtonPressAudio->isPlaying());
     run.Click("StageStartBtn");
     EXPECT_TRUE(audio.ButtonPressAudio->isPlaying()) << "a press plays the click";
@@ -79,8 +80,9 @@ TEST(AudioTest, APressedButtonClicksAndTheSettingsSwitchesWork) {
     EXPECT_FALSE(audio.currentMusic->isPlaying());
     EXPECT_TRUE(audio.soundSw);
     audio.ButtonPressAudio->Stop();
-    run.Click("HireBtn");
+    run.Click("StageEndBtn"); // a button of the open panel: nothing behind it takes the press
     EXPECT_TRUE(audio.ButtonPressAudio->isPlaying()) << "the music switch leaves the sounds on";
+    run.Click("StageEndCancelBtn");
     run.Click("SoundBtn");
     EXPECT_FALSE(audio.soundSw);
     audio.ButtonPressAudio->Stop();

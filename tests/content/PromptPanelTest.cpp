@@ -25,7 +25,7 @@ protected:
 
     void Start() {
         run.reset();
-        run.emplace(services);
+        run.emplace(services, FirstStart::shown);
     }
     PromptPanels& prompts() { return run->On<PromptPanels>("PromptPanels"); }
     DataManager& data() { return run->On<DataManager>("DataManager"); }
@@ -36,8 +36,10 @@ protected:
     std::string Page() { return prompts().currentTutorialProgress->sprite; }
     std::string Caption() { return prompts().tutorialCaption->text; }
     std::string PageNumber() { return prompts().tutorialPageNumber->text; }
+    // A run's start and end, straight through the controller: the tutorial, where it is open, lies over the
+    // start button.
     void EndRun() {
-        run->Click("StageStartBtn");
+        managers().StageStart();
         managers().StageForceEnd();
         managers().StageEnd(false);
     }
@@ -121,6 +123,8 @@ TEST_F(PromptPanelTest, EachPageHasItsCaptionInTheTutorialsLanguage) {
 }
 
 TEST_F(PromptPanelTest, EveryFifthRunEndAsksForAReviewUntilThePlayerFollowsIt) {
+    for (int page = 0; page < 4; ++page) // the tutorial would lie over the request
+        run->Click("TutorialNextBtn");
     auto fiveRuns = [&] {
         for (int i = 0; i < 4; ++i) {
             EndRun();

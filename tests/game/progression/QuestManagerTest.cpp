@@ -28,11 +28,14 @@ constexpr const char* kChristmasEve = "2026-12-24T10:00:00Z";
 // The real game scene on one store; the game can be started again on the same store.
 class QuestGame {
 public:
-    explicit QuestGame(TestServices& services) : _services(services) { Start(); }
+    explicit QuestGame(TestServices& services, FirstStart first = FirstStart::closed) : _services(services) {
+        Start(first);
+    }
 
-    void Start() {
+    // Starts the game again; closed: the player closes the panels the start opens, as most tests need.
+    void Start(FirstStart first = FirstStart::closed) {
         run.reset();
-        run.emplace(_services);
+        run.emplace(_services, first);
         popupText = managers().PopupObj->transform.Find("Text")->gameObject().GetComponent<Text>();
     }
 
@@ -54,6 +57,12 @@ public:
     int ButtonSlot() { return SlotOf(quests().DailyRewardBtn); }
     int MarkerSlot() { return SlotOf(quests().DailyRewardDone); }
     bool DailyPanelShown() { return quests().DailyRewardPaenl->activeSelf(); }
+
+    void ReadTutorial() {
+        for (int page = 0; page < 4; ++page)
+            run->Click("TutorialNextBtn");
+        ASSERT_FALSE(quests().scene().Find("TutorialPanel"));
+    }
 
     // A run as the player plays it: start, whatever happens in it, give up, back to the main screen.
     void PlayRun(const std::function<void()>& during) {
@@ -218,7 +227,11 @@ TEST_F(QuestTest, PressesThatCannotPayChangeNothingAndLeaveLaterPressesWorking) 
 
 // --- the daily reward -------------------------------------------------------------------------------------
 
-TEST_F(QuestTest, TheFirstStartOffersSlotOneAndEachDayTheNext) {
+TEST(QuestDailyTest, TheFirstStartOffersSlotOneAndEachDayTheNext) {
+    TestServices services;
+    services.clock.SetFixed(*Clock::ParseIsoUtc(kChristmasEve));
+    QuestGame game(services, FirstStart::shown);
+    game.ReadTutorial(); // the tutorial lies over the daily reward
     EXPECT_TRUE(game.DailyPanelShown()) << "it opens by itself while today's slot waits";
     EXPECT_EQ(game.ButtonSlot(), 1);
     EXPECT_EQ(game.MarkerSlot(), 0);
@@ -230,15 +243,16 @@ TEST_F(QuestTest, TheFirstStartOffersSlotOneAndEachDayTheNext) {
     EXPECT_EQ(game.ButtonSlot(), 0);
     EXPECT_EQ(game.MarkerSlot(), 1);
 
-    Claim(); // the same day
+    game.quests().GetTodayReward(); // the same day
     EXPECT_EQ(game.diamonds(), before + 20);
 
-    game.Start(); // the same day, after a restart
+    game.Start(FirstStart::shown); // the same day, after a restart
     EXPECT_FALSE(game.DailyPanelShown());
     EXPECT_EQ(game.diamonds(), before + 20);
     game.run->Click("DailyBtn");
     EXPECT_TRUE(game.DailyPanelShown());
     EXPECT_EQ(game.MarkerSlot(), 1);
+    game.run->Click("DailyCloseBtn");
 
     services.clock.Advance(days(1));
     game.run->Click("DailyBtn");
@@ -298,7 +312,7 @@ TEST_F(QuestTest, APlayerBackAfterTenDaysGetsTheNextSlotOfTheCycle) {
         services.clock.Advance(days(1));
     }
     services.clock.Advance(days(10));
-    game.Start();
+    game.Start(FirstStart::shown);
     EXPECT_TRUE(game.DailyPanelShown());
     EXPECT_EQ(game.ButtonSlot(), 4);
     const int before = game.diamonds();
@@ -324,11 +338,12 @@ public:
         if (_depth++ == 0) ++_group;
         _inner.BeginGroup();
     }
-    void CommitGroup() override {
+    bool CommitGroup() override {
         --_depth;
-        _inner.CommitGroup();
+        return _inner.CommitGroup();
     }
     std::vector<std::string> Keys() const override { return _inner.Keys(); }
+    StoreHealth health() const override { return _inner.health(); }
 
     std::vector<int> writeGroups;
 
