@@ -62,6 +62,8 @@ private:
         Button* card;           // the soldier card to choose first, or none
         std::string_view button;
     };
+    // What a new player meets first: the tutorial to page through, and the day's reward to claim.
+    void CloseStartPanels();
     void SpendGold();
     void SpendDiamonds();
     bool CheapestPurchase(Purchase& best) const;
