@@ -7,7 +7,7 @@
 #include "game/data/QuestRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
-#include "game/persistence/SecurityPrefs.h"
+#include "game/persistence/RecordStore.h"
 
 namespace fm {
 
@@ -33,10 +33,6 @@ DataManager* QuestManager::dataManager() {
     return DataMng;
 }
 
-SecurityPrefs QuestManager::Prefs() const {
-    return SecurityPrefs(scene().prefs(), scene().log());
-}
-
 void QuestManager::Load() {
     for (int slot = 1; slot <= kDailySlots; ++slot) {
         if (!dicDailyReward.contains(slot)) dicDailyReward[slot] = DailyReward[slot - 1];
@@ -51,11 +47,13 @@ void QuestManager::Start() {
 
 QuestManager::Progress QuestManager::QuestProgress(int questIndex) {
     const Protocol::QuestRewardData& row = TableData::questRewardDic.at(questIndex);
-    const SecurityPrefs prefs = Prefs();
+    DataManager* dm = dataManager();
+    if (!dm) return {0, QuestRules::Target(row.maxCount, 1)};
+    const RecordStore& records = dm->recordStore();
     int value = 0;
     if (row.dataKey) {
-        value = prefs.GetInt(*row.dataKey, 0);
-    } else if (DataManager* dm = dataManager()) {
+        value = records.GetInt(*row.dataKey, 0);
+    } else {
         // The quests without a counter of their own read the record: the base level, the item levels.
         if (row.index == QuestType::TowerUpgrade) {
             value = dm->gameData->mart.level;
@@ -64,7 +62,7 @@ QuestManager::Progress QuestManager::QuestProgress(int questIndex) {
                 value += item.level;
         }
     }
-    return {value, QuestRules::Target(row.maxCount, prefs.GetInt(LevelKey(questIndex), 1))};
+    return {value, QuestRules::Target(row.maxCount, records.GetInt(LevelKey(questIndex), 1))};
 }
 
 void QuestManager::InitQuestData() {
@@ -102,11 +100,12 @@ void QuestManager::QuestGetBtn(int questIndex) {
     }
     const int reward = row->second.rewardValue;
     {
-        // The diamonds and the new level reach the store together.
-        SecurityPrefs prefs = Prefs();
-        const auto group = prefs.Group();
+        // The diamonds and the new level reach the store together (or wait together for a disk that
+        // refuses them, so that a claim never pays twice).
+        RecordStore& records = dm->recordStore();
+        const RecordStore::Batch batch(records);
         dm->AddDia(reward);
-        prefs.SetInt(LevelKey(questIndex), prefs.GetInt(LevelKey(questIndex), 1) + 1);
+        records.SetInt(LevelKey(questIndex), records.GetInt(LevelKey(questIndex), 1) + 1);
     }
     Popup(reward);
     sw = false;
@@ -118,10 +117,12 @@ void QuestManager::QuestGetBtn(int questIndex) {
 // The stored day only ever lets a later day claim: a clock set back before the last claim waits until
 // that day has passed, so no day is paid twice.
 bool QuestManager::PlaceDailyMarker() {
-    const SecurityPrefs prefs = Prefs();
+    DataManager* dm = dataManager();
+    if (!dm) return false;
+    const RecordStore& records = dm->recordStore();
     todayKey = QuestRules::DateKey(scene().clock().NowUtc());
-    const int last = prefs.GetInt("dailyRewardkey", 0);
-    todayIndex = prefs.GetInt("dailyRewardindex", 1);
+    const int last = records.GetInt("dailyRewardkey", 0);
+    todayIndex = records.GetInt("dailyRewardindex", 1);
     const bool claimable = last < todayKey;
     const int slot = claimable ? todayIndex : QuestRules::LastDailySlot(todayIndex);
     GameObject* attached = claimable ? DailyRewardBtn : DailyRewardDone;
@@ -149,22 +150,26 @@ void QuestManager::OpenDailyRewardPanel() {
 void QuestManager::GetTodayReward() {
     if (sw) return;
     sw = true;
-    SecurityPrefs prefs = Prefs();
-    todayKey = QuestRules::DateKey(scene().clock().NowUtc());
-    todayIndex = prefs.GetInt("dailyRewardindex", 1);
-    const int last = prefs.GetInt("dailyRewardkey", 0);
-    auto row = TableData::dailyRewardDic.find(todayIndex);
     DataManager* dm = dataManager();
-    if (last >= todayKey || row == TableData::dailyRewardDic.end() || !dm) {
+    if (!dm) {
+        sw = false;
+        return;
+    }
+    RecordStore& records = dm->recordStore();
+    todayKey = QuestRules::DateKey(scene().clock().NowUtc());
+    todayIndex = records.GetInt("dailyRewardindex", 1);
+    const int last = records.GetInt("dailyRewardkey", 0);
+    auto row = TableData::dailyRewardDic.find(todayIndex);
+    if (last >= todayKey || row == TableData::dailyRewardDic.end()) {
         sw = false;
         return;
     }
     {
         // The diamonds, the day and the next slot reach the store together.
-        const auto group = prefs.Group();
+        const RecordStore::Batch batch(records);
         if (row->second.rewardType == ResourceType::Diamond) dm->AddDia(row->second.rewardValue);
-        prefs.SetInt("dailyRewardkey", todayKey);
-        prefs.SetInt("dailyRewardindex", QuestRules::NextDailySlot(todayIndex));
+        records.SetInt("dailyRewardkey", todayKey);
+        records.SetInt("dailyRewardindex", QuestRules::NextDailySlot(todayIndex));
     }
     Popup(row->second.rewardValue);
     DailyRewardInit();

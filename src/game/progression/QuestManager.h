@@ -13,7 +13,6 @@ class Button;
 class DataManager;
 class GameObject;
 class Image;
-class SecurityPrefs;
 class Text;
 
 // The five endless quests and the seven-day reward, on the scene object "QuestMng". A quest's target is
@@ -70,7 +69,6 @@ private:
         int target;
     };
     DataManager* dataManager();
-    SecurityPrefs Prefs() const;
     Progress QuestProgress(int questIndex);
     // True when today's slot can still be claimed.
     bool PlaceDailyMarker();

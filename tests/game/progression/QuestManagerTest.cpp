@@ -16,6 +16,7 @@
 #include "game/persistence/SecurityPrefs.h"
 
 #include "support/GameField.h"
+#include "support/RefusingStore.h"
 #include "support/TestServices.h"
 
 namespace fm::test {
@@ -380,6 +381,31 @@ TEST(QuestStoreTest, EveryClaimWritesItsDiamondsAndItsMarkTogether) {
             EXPECT_EQ(group, store.writeGroups.front()) << c.what << ": the claim spans several groups";
         }
     }
+}
+
+TEST(QuestStoreTest, AClaimOnADiskThatRefusesWritesPaysOnceAndIsStoredWholeLater) {
+    TestServices services;
+    RefusingStore store;
+    Scene scene(
+        Services{services.log, services.random, services.clock, store, services.audio, services.urls});
+    LoadGameScene(scene, GameSceneRun::kFrame);
+    SecurityPrefs(store, services.log).SetInt("treasureCount", 5); // the chest quest is reached
+    auto& data = ComponentOn<DataManager>(scene, "DataManager");
+    auto& quests = ComponentOn<QuestManager>(scene, "QuestMng");
+    const int before = data.gameData->resource.diamond;
+
+    store.refuse = true;
+    quests.QuestGetBtn(5);
+    const int paid = data.gameData->resource.diamond - before;
+    ASSERT_GT(paid, 0);
+    quests.QuestGetBtn(5);
+    EXPECT_EQ(data.gameData->resource.diamond, before + paid) << "the unsaved level still counts";
+
+    store.refuse = false;
+    data.SaveData(); // the next save, once the disk takes writes again
+    const SecurityPrefs stored(store, services.log);
+    EXPECT_EQ(stored.GetInt("diamond", 0), before + paid);
+    EXPECT_EQ(stored.GetInt("quest5Lv", 1), 2) << "the level reached the disk with its diamonds";
 }
 
 } // namespace
