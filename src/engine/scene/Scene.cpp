@@ -5,6 +5,7 @@
 
 #include "engine/scene/Audio.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/scene/GameServices.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/system/DebugLog.h"
 
@@ -226,6 +227,7 @@ void Scene::Tick(float frameSeconds) {
     _time.unscaledTime += dt;
     ++_time.frameCount;
 
+    if (_services.games) _services.games->DeliverResults();
     _input.BeginFrame(_frameEvents);
     _eventSystem.Process(*this, _frameEvents);
 
