@@ -11,6 +11,7 @@
 #include "game/battle/TowerManager.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/UiTextManager.h"
 
 #include "app/FramePacer.h"
@@ -35,6 +36,7 @@ Bot::Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit)
 int Bot::Play(int runs) {
     Frame(); // the game's start-up runs in the first frame
     if (!FindGame()) return 1;
+    if (_signIn && !SignIn()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
         UpgradeBase();
@@ -74,6 +76,28 @@ bool Bot::FindGame() {
     }();
     if (missing) _err << "bot: the scene has no " << missing << std::endl;
     return !missing;
+}
+
+// From the sign-in panel when it shows (the first start), else from the settings panel; then waits for the
+// answer, letting the game run meanwhile.
+bool Bot::SignIn() {
+    GameObject* loginManager = _scene.Find("LoginManager");
+    auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    if (!signIn) {
+        _err << "bot: the scene has no sign-in object \"LoginManager\"" << std::endl;
+        return false;
+    }
+    if (!signIn->LoginSuccess) {
+        GameObject* panel = _scene.Find("LoginPanel");
+        const bool pressed =
+            panel ? Press("LoginBtn") : Press("SettingBtn") && Press("GoogleLoginBtn") && Press("CloseBtn");
+        if (!pressed) return false;
+    }
+    if (!HeadlessRunner::Settle(_scene, [this] { Frame(); }) || !signIn->LoginSuccess) {
+        _err << "bot: the sign-in failed (see above)" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // Every upgrade the gold pays for, cheapest first: the price only grows with the level.

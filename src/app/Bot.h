@@ -42,9 +42,12 @@ public:
     int Play(int runs);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
+    // The bot signs in first, as a player would, so its runs write the cloud save.
+    void SetSignIn(bool signIn) { _signIn = signIn; }
 
 private:
     bool FindGame();
+    bool SignIn();
     bool PlayRun(RunSummary& summary);
     void UpgradeBase();
     // One frame's decisions in a run.
@@ -71,6 +74,7 @@ private:
     bool _steering = false;
     int _refusedSilver = -1; // the silver at a press the game refused
     FramePacer* _pacer = nullptr;
+    bool _signIn = false;
 };
 
 } // namespace fm

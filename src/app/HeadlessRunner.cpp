@@ -3,8 +3,10 @@
 #include <chrono>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameServices.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
@@ -106,9 +108,26 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         _out.flush();
         if (!_screenshot.Save(_scene, c.argument)) return "cannot write the screenshot " + c.argument;
         return {};
+    case Kind::Settle:
+        if (!Settle(_scene, [this] { Frame(); }))
+            return "the game services are still busy after " +
+                   std::to_string(static_cast<int>(kSettleSeconds)) + " s";
+        return {};
     case Kind::Quit: _quit = true; return {};
     }
     return {};
+}
+
+bool HeadlessRunner::Settle(Scene& scene, const std::function<void()>& frame) {
+    GameServices* games = scene.games();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSettleSeconds);
+    frame();
+    while (games && !games->Idle()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    return true;
 }
 
 void HeadlessRunner::Frame() {

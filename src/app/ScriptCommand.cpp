@@ -139,7 +139,7 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         return ok(c);
     }
     const std::pair<std::string_view, Kind> bare[] = {
-        {"release", Kind::Release}, {"state", Kind::State}, {"quit", Kind::Quit}};
+        {"release", Kind::Release}, {"state", Kind::State}, {"settle", Kind::Settle}, {"quit", Kind::Quit}};
     for (const auto& [name, kind] : bare) {
         if (verb != name) continue;
         if (!args.empty()) return fail(std::string("too many arguments, expected: ") + std::string(name));

@@ -24,6 +24,7 @@ struct ScriptCommand {
         Dump,
         State,
         Screenshot,
+        Settle,
         Quit
     };
 

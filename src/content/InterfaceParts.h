@@ -17,6 +17,9 @@ struct InterfaceContext {
     UiTextManager& ui;
     DataManager& data;
     GameObject* championBanner = nullptr; // made with the in-run controls, handed to the monster waves
+    GameObject* cloudSaveBtn = nullptr;   // the settings panel's cloud buttons, handed to the sign-in object
+    GameObject* cloudLoadBtn = nullptr;
+    GameObject* googleLoginBtn = nullptr;
 };
 
 // Gold, silver and diamond counters and the stage caption, shown over both screens.
@@ -29,6 +32,9 @@ void BuildRunScreen(InterfaceContext& c);
 void BuildSettingPanel(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The sign-in object (kept across scene loads), the sign-in panel, the message popup and the main screen's
+// settings button.
+void BuildSignIn(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 

@@ -25,4 +25,13 @@ constexpr Words kTotal{"Total", "합계"};
 constexpr Words kBestSquad{"Best soldiers", "최고의 병사"};
 constexpr Words kTreasureNote{"Treasure bonus included", "보물 보너스 포함"};
 
+// Sign-in and cloud save.
+constexpr Words kGoogleLogin{"Sign in", "로그인"};
+constexpr Words kCloudSave{"Cloud Save", "클라우드 저장"};
+constexpr Words kCloudLoad{"Cloud Load", "클라우드 불러오기"};
+constexpr Words kLoginTitle{"Cloud save", "클라우드 저장"};
+constexpr Words kLoginNote{"Sign in to keep your progress safe.", "로그인하면 진행 상황이 보관됩니다."};
+constexpr Words kLater{"Later", "나중에"};
+constexpr Words kOk{"OK", "확인"};
+
 } // namespace fm::words

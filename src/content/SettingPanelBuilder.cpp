@@ -102,6 +102,32 @@ void BuildSettingPanel(InterfaceContext& c) {
             windowObject.SetActive(true);
         };
 
+    // Sign-in and cloud save: a row of its own under the settings window.
+    {
+        Transform& cloud = Window(c, panel.transform, "CloudWindow", {420.0f, 112.0f}).transform();
+        cloud.localPosition = {0.0f, -290.0f, 0.0f};
+        auto cloudButton = [&](const char* name, float x, float width, Color fill, Color rim,
+                               const words::Words& caption) -> Button& {
+            Button& button = ui::FaceButton(c.scene, name, cloud, {x, 0.0f}, {width, 76.0f}, fill, rim);
+            ui::Localized(ui::Label(c.scene, "Text", button.transform(), caption.english, {0.0f, 2.0f},
+                                    {width - 12.0f, 70.0f}, 26.0f),
+                          caption);
+            return button;
+        };
+        Button& login = cloudButton("GoogleLoginBtn", 0.0f, 300.0f, kGreen, kGreenRim, words::kGoogleLogin);
+        login.onClick = [&managers = c.managers] { managers.LoginGoogleFirstLogin(); };
+        Button& save = cloudButton("CloudSaveBtn", -98.0f, 184.0f, kBlue, kBlueRim, words::kCloudSave);
+        save.onClick = [&managers = c.managers] { managers.CloudSave(); };
+        Button& load = cloudButton("CloudLoadBtn", 98.0f, 184.0f, kAmber, kAmberRim, words::kCloudLoad);
+        load.onClick = [&managers = c.managers] { managers.StartCloudLoadData(); };
+        script.GoogleLoginBtn = &login.gameObject();
+        script.CloudSaveBtn = &save.gameObject();
+        script.CloudLoadBtn = &load.gameObject();
+        c.cloudSaveBtn = &save.gameObject();
+        c.cloudLoadBtn = &load.gameObject();
+        c.googleLoginBtn = &login.gameObject();
+    }
+
     confirmObject.SetActive(false);
     panel.SetActive(false);
 }

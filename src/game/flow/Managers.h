@@ -10,6 +10,8 @@
 #include "game/battle/BattleEvents.h"
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
+#include "game/persistence/CloudEvents.h"
+#include "game/services/SignInEvents.h"
 #include "game/ui/RunStatus.h"
 
 namespace fm {
@@ -18,6 +20,7 @@ class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
+class GooglePlayManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -30,7 +33,11 @@ class GameData;
 // The game controller on the scene object "Managers": loads everything when the game scene starts,
 // runs the stage lifecycle, and carries out every player action and combat event that crosses
 // subsystems. Other behaviours find it by its object's name.
-class Managers final : public Component, public BattleEvents, public RunStatus {
+class Managers final : public Component,
+                       public BattleEvents,
+                       public RunStatus,
+                       public CloudEvents,
+                       public SignInEvents {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
     GameObject* MainCamera = nullptr;
@@ -71,7 +78,7 @@ public:
     // Loads.
     void GameLoad();
     void ReloadCloudLoadData();
-    void TableLoad();
+    void TableLoad() override;
     void PlayerDataLoad();
     void EnemyDataLoad();
     void TowerDataLoad();
@@ -81,6 +88,17 @@ public:
 
     // The cloud record's hand-off.
     void CloudLoad();
+
+    // Sign-in and cloud save, the controller's side. Without a sign-in they do nothing.
+    void LoginGoogleFirstLogin();
+    void LoginSuccess() override;
+    void CloudPreLoad() override;
+    void StartCloudLoadData();
+    void SuccessCloudLoadData(const std::string& cloudStr) override;
+    void FailCloudLoadData() override;
+    void CloudSave();
+    // Shows the message popup with that text (and logs it).
+    void SetPopup(const std::string& text) override;
 
     // "English" or "Korean"; any other text changes nothing.
     void SetLanguage(const std::string& lang);
@@ -125,6 +143,7 @@ public:
     DataManager* dataManager() const;
     EnemyManager* enemyManager() const;
     UiTextManager* uiTextManager() const;
+    GooglePlayManager* googlePlayManager() const;
 
     // The run state, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRunState() const;
@@ -140,6 +159,7 @@ private:
     std::optional<Hit> RollHit(GameObject& soldier);
     void StageFinish(bool forceEnd);
     void FindManagers();
+    void FindGooglePlayMng();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
 
     bool _adRewardSw = false;

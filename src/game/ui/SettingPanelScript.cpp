@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/RunStatus.h"
 
 namespace fm {
@@ -20,6 +21,12 @@ void SettingPanelScript::OnEnable() {
     const bool inRun = run && run->IsStageRunning();
     Show(ShopBtn, inRun);
     Show(StageEndBtn, inRun);
+    GameObject* loginManager = scene().Find("LoginManager");
+    const auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    const bool signedIn = signIn && signIn->LoginSuccess;
+    Show(CloudSaveBtn, signedIn);
+    Show(CloudLoadBtn, signedIn);
+    Show(GoogleLoginBtn, !signedIn);
     scene().time().timeScale = 0.0f;
 }
 
