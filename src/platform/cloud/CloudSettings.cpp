@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudSettings.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fstream>
 #include <memory>
@@ -40,8 +41,10 @@ std::optional<UrlParts> Parse(std::string_view url) {
     return parts;
 }
 
-bool IsLoopback(std::string_view host) {
-    return host == "localhost" || host == "[::1]" || host == "::1" || host.starts_with("127.");
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    in_addr v4{};
+    return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
 } // namespace

@@ -130,10 +130,12 @@ WebDavSavedGameStore::Response WebDavSavedGameStore::Request(const std::string& 
     return response;
 }
 
+// A file in the collection is asked for: servers refuse to show a collection itself to plain HTTP, but
+// answer for a file, with 404 once the credentials pass. A collection not made yet is fine too: the first
+// save makes it.
 Status WebDavSavedGameStore::CheckAccess() {
-    const Response r = Request("HEAD", _account.url, {}, {});
+    const Response r = Request("HEAD", _account.url + ".fablemoor-sign-in", {}, {});
     if (r.curl != CURLE_OK) return r.Failure();
-    // A collection not made yet is fine: the first save makes it.
     if ((r.http >= 200 && r.http < 300) || r.http == 404) return Status::Success;
     return r.Failure();
 }
@@ -178,8 +180,18 @@ SavedGameStore::StoreResult WebDavSavedGameStore::Store(std::string_view name, s
     return result;
 }
 
+// The address without any user or password written into it.
 std::string WebDavSavedGameStore::Describe() const {
-    return _account.url;
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* shown = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, _account.url.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_USER, nullptr, 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_PASSWORD, nullptr, 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &shown, 0) != CURLUE_OK)
+        return "a WebDAV server";
+    std::string text = shown;
+    curl_free(shown);
+    return text;
 }
 
 } // namespace fm
