@@ -48,8 +48,10 @@ public:
     static constexpr const char* kBinary = "/usr/sbin/nginx";
     static bool Available() { return ::access(kBinary, X_OK) == 0; }
 
-    // With a user, requests need that user and password.
-    explicit NginxServer(std::string user = {}, std::string password = {}) : _port(FreeLoopbackPort()) {
+    // With a user, requests need that user and password. A stalling server sends the saved game at one byte
+    // a second (and answers everything else at once).
+    explicit NginxServer(std::string user = {}, std::string password = {}, bool stalling = false)
+        : _port(FreeLoopbackPort()) {
         std::filesystem::create_directories(root() / "fablemoor");
         std::filesystem::create_directories(_dir.path() / "tmp");
         std::string auth;
@@ -67,7 +69,8 @@ public:
             << tmp << "; uwsgi_temp_path " << tmp << "; scgi_temp_path " << tmp << ";\n"
             << "  server {\n    listen 127.0.0.1:" << _port << ";\n    root " << root().string() << ";\n"
             << "    client_max_body_size 4m;\n    location / { dav_methods PUT DELETE MKCOL; "
-            << "create_full_put_path on; " << auth << " }\n  }\n}\n";
+            << "create_full_put_path on; " << auth << " }\n"
+            << (stalling ? "    location = /fablemoor/game_save_name { limit_rate 1; }\n" : "") << "  }\n}\n";
         const std::string conf = (_dir.path() / "nginx.conf").string();
         const std::string prefix = _dir.path().string();
         _pid = ::fork();

@@ -183,7 +183,7 @@ void Managers::CloudSave() {
 void Managers::SetPopup(const std::string& text) {
     scene().log().Log("Popup : " + text);
     if (!PopupObj) return;
-    if (Text* label = PopupObj->GetComponentInChildren<Text>()) label->text = text;
+    if (Text* label = PopupObj->GetComponentInChildren<Text>(true)) label->text = text;
     PopupObj->SetActive(true);
 }
 
