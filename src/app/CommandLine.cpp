@@ -160,6 +160,8 @@ Automation scripts (--headless)
   click NAME|PATH       Click the button on that object, as a tap would (nothing happens when it is
                         not interactable). A bare name finds the active object of that name, a path
                         "A/B/C" walks down the children from a root object.
+  type NAME|PATH TEXT   Set the text field on that object to TEXT, the rest of the line, as a player
+                        typing it would (the field's length limit applies).
   pointer down|drag|up X Y
                         A pointer event at canvas position X Y (540x960 canvas units, origin at the
                         centre, y up), then one frame.
@@ -167,8 +169,8 @@ Automation scripts (--headless)
   release               Let the steering vector go.
   key NAME              Press a key for one frame (names as SDL writes them: Escape, Return, Space, A).
   wait SECONDS          Run frames until that much game time has passed (scaled by the game speed; an
-                        error while game time stands still).
-  frames N              Run N frames.
+                        error while game time stands still). At most 86400 (a day).
+  frames N              Run N frames, at most 5184000 (a day at 60 frames a second).
   clock +SECONDS        Move the UTC clock forward by whole seconds.
   text PATH             Print the text of that object (or of the first text below it): "PATH: text".
   dump [PATH]           Print the object tree (of the whole scene, or below PATH): names, inactive

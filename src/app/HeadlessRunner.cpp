@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/GameServices.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
@@ -36,6 +37,11 @@ int HeadlessRunner::Run(std::istream& script, std::string_view scriptName, std::
         return 1;
     }
     _out.flush();
+    // The end of a script is only its end when nothing failed on the way there.
+    if (script.bad()) {
+        err << scriptName << ": cannot read the script" << std::endl;
+        return 1;
+    }
     return 0;
 }
 
@@ -46,13 +52,24 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
 
     switch (c.kind) {
     case Kind::Click: {
+        _scene.RunPendingStarts();
         GameObject* object = find(c.argument);
         if (!object) return noSuchObject(c.argument);
         auto* button = object->GetComponent<Button>();
         if (!button) return "\"" + c.argument + "\" is not a button";
         if (!button->interactable || !button->enabled())
             _log.Log("click " + c.argument + ": not interactable");
+        else if (EventSystem::BlockedByModal(_scene, *object))
+            _log.Log("click " + c.argument + ": behind an open panel");
         button->Click();
+        return {};
+    }
+    case Kind::Type: {
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        auto* field = object->GetComponent<InputField>();
+        if (!field) return "\"" + c.argument + "\" is not a text field";
+        field->SetTextAsTyped(c.typed);
         return {};
     }
     case Kind::Pointer:
@@ -69,8 +86,8 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         Frame();
         return {};
     case Kind::Wait: {
-        const float target = _scene.time().time + c.seconds;
-        while (_scene.time().time + 1e-5f < target) {
+        const double target = _scene.time().time + c.seconds;
+        while (_scene.time().time + 1e-5 < target) {
             if (_scene.time().timeScale <= 0.0f) return "game time stands still (time scale 0); use frames N";
             Frame();
         }

@@ -7,6 +7,8 @@
 #include "game/persistence/DataManager.h"
 
 #include "content/AudioBuilder.h"
+#include "content/DefenceTowerBuilder.h"
+#include "content/FieldBossBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -33,7 +35,8 @@ void BuildGameScene(Scene& scene) {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
-        BuildEnemyManager(scene);
+        BuildDefenceTowers(scene);
+        BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
         // The sign-in object's "LoginManager" survives scene loads and is not made twice.
         for (const char* name : kManagers)

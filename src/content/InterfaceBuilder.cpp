@@ -90,9 +90,16 @@ void BuildInterface(Scene& scene) {
         BuildWorldOverlays(context);
         BuildTopBar(context);
         BuildMainScreen(context);
+        BuildMenuPanels(context);
+        BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildInGameShopPanel(context);
+        BuildMessageOverlays(context);
+        BuildSaveWarning(context);
         BuildSignIn(context); // after the settings panel: it hands the cloud buttons to the sign-in object
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });

@@ -14,14 +14,10 @@ namespace fm {
 
 namespace {
 
-// Where the sign-in card and the popup sit: the card over the main screen's middle, clear of the start
-// button and the menu bar, and gone with the main screen during a run; neither is modal.
+// The sign-in card sits over the main screen's middle, clear of the start button and the menu bar, and goes
+// with the main screen during a run; it is not modal.
 constexpr Vector2 kLoginCard{0.0f, -40.0f};
 constexpr Vector2 kLoginCardSize{440.0f, 250.0f};
-constexpr Vector2 kPopupCard{0.0f, 120.0f};
-constexpr Vector2 kPopupCardSize{460.0f, 220.0f};
-// The main screen's settings button, under the language switch.
-constexpr Vector2 kMainSettingButton{212.0f, 370.0f};
 
 // The sign-in object lives on "LoginManager" and survives scene loads: a rebuilt scene finds it again.
 GooglePlayManager& SignInObject(Scene& scene) {
@@ -59,19 +55,6 @@ void BuildLoginPanel(InterfaceContext& c, Transform& mainScreen) {
     card.gameObject().SetActive(false);
 }
 
-void BuildPopup(InterfaceContext& c) {
-    using namespace style;
-    Image& card = ui::Panel(c.scene, "PopupObj", c.canvas, kPopupCard, kPopupCardSize, kPanelFill,
-                            kPanelRadius, kPanelBorder, kPanelBorderWidth);
-    Transform& t = card.transform();
-    ui::Label(c.scene, "Text", t, "", {0.0f, 36.0f}, {430.0f, 120.0f}, 22.0f);
-    CardButton(c, "PopupCloseBtn", t, {0.0f, -64.0f}, 170.0f, kBlue, kBlueRim, words::kOk).onClick = [&card] {
-        card.gameObject().SetActive(false);
-    };
-    c.managers.PopupObj = &card.gameObject();
-    card.gameObject().SetActive(false);
-}
-
 } // namespace
 
 void BuildSignIn(InterfaceContext& c) {
@@ -81,15 +64,7 @@ void BuildSignIn(InterfaceContext& c) {
     c.data.cloudSaveSystem = &signIn.cloudSaveSystem();
     signIn.SetCloudButtons(c.cloudSaveBtn, c.cloudLoadBtn, c.googleLoginBtn);
 
-    Transform& mainScreen = c.ui.MenuPanel ? c.ui.MenuPanel->transform : c.canvas;
-    Button& settings = ui::FaceButton(c.scene, "SettingBtn", mainScreen, kMainSettingButton, {56.0f, 56.0f},
-                                      kSlate, kSlateRim);
-    ui::Picture(c.scene, "Icon", settings.transform(), "IconSettings", {0.0f, 0.0f}, {40.0f, 40.0f});
-    settings.onClick = [&ui = c.ui] {
-        if (ui.SettingPanel) ui.SettingPanel->SetActive(true);
-    };
-    BuildLoginPanel(c, mainScreen);
-    if (!c.managers.PopupObj) BuildPopup(c);
+    BuildLoginPanel(c, c.ui.MenuPanel ? c.ui.MenuPanel->transform : c.canvas);
 }
 
 } // namespace fm

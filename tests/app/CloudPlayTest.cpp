@@ -112,7 +112,8 @@ TEST_P(CloudPlayTest, ARunEndWritesTheCloudSaveAndASecondMachineRestoresItExactl
     {
         Machine first(settings);
         first.Run(kSignInAtFirstStart);
-        first.Run("click UpgradeBtn\nframes 1\nclick StageStartBtn\nframes 30\nclick HireBtn\nframes 30\n"
+        first.Run("click UpgradeBtn\nclick UpgradeTowerBtn\nclick UpgradeBtn\nframes 1\nclick "
+                  "StageStartBtn\nframes 30\nclick HireBtn\nframes 30\n"
                   "wait 20\n");
         first.Data().CouponComplete("Lanternhook");
         first.Run("click SettingBtn\nclick StageEndBtn\nclick StageEndOkBtn\nframes 2\nclick GetRewardBtn\n"
@@ -160,7 +161,8 @@ TEST_F(CloudTroubleTest, AStalledServerLeavesTheGameRunningAndTheRecordAsItWas) 
     {
         Machine first(CloudSettings{writer.url(), "", ""});
         first.Run(std::string(kSignInAtFirstStart) +
-                  "click UpgradeBtn\nclick SettingBtn\nclick CloudSaveBtn\nclick CloseBtn\nsettle\n");
+                  "click UpgradeBtn\nclick UpgradeTowerBtn\nclick UpgradeBtn\nclick SettingBtn\nclick "
+                  "CloudSaveBtn\nclick CloseBtn\nsettle\n");
     }
     test::NginxServer stalling({}, {}, true);
     std::filesystem::copy(writer.file("game_save_name"), stalling.file("game_save_name"));

@@ -28,6 +28,8 @@ TEST(ScriptCommandTest, GoodLines) {
         {"wait 2.5", Kind::Wait, "", {}, 2.5f, 0},
         {"wait 0", Kind::Wait, "", {}, 0, 0},
         {"frames 120", Kind::Frames, "", {}, 0, 120},
+        {"wait 86400", Kind::Wait, "", {}, 86400, 0},
+        {"frames 5184000", Kind::Frames, "", {}, 0, 5184000},
         {"clock +3600", Kind::Clock, "", {}, 0, 3600},
         {"clock 60", Kind::Clock, "", {}, 0, 60},
         {"text Canvas/TopBar/Gold Text", Kind::Text, "Canvas/TopBar/Gold Text", {}, 0, 0},
@@ -36,6 +38,7 @@ TEST(ScriptCommandTest, GoodLines) {
         {"state", Kind::State, "", {}, 0, 0},
         {"screenshot /tmp/a b.png", Kind::Screenshot, "/tmp/a b.png", {}, 0, 0},
         {"quit", Kind::Quit, "", {}, 0, 0},
+        {"type CouponText Brightelm", Kind::Type, "CouponText", {}, 0, 0},
     };
     for (const Case& c : cases) {
         ScriptCommand::Parsed p = ScriptCommand::Parse(c.line);
@@ -47,6 +50,27 @@ TEST(ScriptCommandTest, GoodLines) {
         EXPECT_FLOAT_EQ(p.command->seconds, c.seconds) << c.line;
         EXPECT_EQ(p.command->count, c.count) << c.line;
     }
+}
+
+TEST(ScriptCommandTest, TypeTakesTheRestOfTheLineAsTheText) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"type CouponText Brightelm", "CouponText", "Brightelm"},
+        {"type Canvas/CouponRow/CouponText  two words  ", "Canvas/CouponRow/CouponText", "two words"},
+        {"type CouponText 쿠폰", "CouponText", "쿠폰"},
+        {"type CouponText", "CouponText", ""}, // clears the field
+    };
+    for (const Case& c : cases) {
+        ScriptCommand::Parsed p = ScriptCommand::Parse(c.line);
+        ASSERT_TRUE(p.command) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command->argument, c.name) << c.line;
+        EXPECT_EQ(p.command->typed, c.typed) << c.line;
+    }
+    EXPECT_NE(ScriptCommand::Parse("type").error.find("expected: type NAME|PATH TEXT"), std::string::npos);
 }
 
 TEST(ScriptCommandTest, PointerKinds) {
@@ -87,6 +111,9 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"wait soon", "wait needs a number"},
         {"frames 2.5", "frames needs a whole number"},
         {"frames -1", "frames needs a whole number"},
+        {"wait 600000", "wait takes at most 86400 seconds (a day of game time)"},
+        {"wait 1e30", "wait takes at most 86400 seconds"},
+        {"frames 99999999999", "frames takes at most 5184000 frames (a day at 60 frames a second)"},
         {"clock -60", "clock needs whole seconds to move forward"},
         {"clock +1.5", "clock needs whole seconds"},
         {"state now", "too many arguments, expected: state"},

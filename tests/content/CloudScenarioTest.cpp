@@ -26,7 +26,7 @@ protected:
     void Start() { run = std::make_unique<GameSceneRun>(services); }
     bool Shown(const char* name) { return run->scene.Find(name) != nullptr; }
     std::string Popup() {
-        GameObject* popup = run->scene.Find("Canvas/PopupObj/Text");
+        GameObject* popup = run->scene.Find("Canvas/Popup/Text");
         return popup ? popup->GetComponent<Text>()->text : std::string();
     }
     GooglePlayManager& SignIn() { return ComponentOn<GooglePlayManager>(run->scene, "LoginManager"); }
@@ -84,7 +84,6 @@ TEST_F(CloudScenarioTest, AFailedSignInSaysSoAndAskingAgainOnlyRepeatsIt) {
     Frames(2);
     EXPECT_EQ(Popup(), "Google Login Failed1");
     EXPECT_FALSE(SignIn().LoginSuccess);
-    run->Click("PopupCloseBtn");
     run->Click("LoginBtn");
     Frames(2);
     EXPECT_EQ(Popup(), "Google Login Failed1");

@@ -13,14 +13,17 @@
 #include "game/persistence/CloudEvents.h"
 #include "game/services/SignInEvents.h"
 #include "game/ui/RunStatus.h"
+#include "game/ui/ShopActions.h"
 
 namespace fm {
 
+class AdsManager;
 class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
 class GooglePlayManager;
+class InputField;
 class Scene;
 class Text;
 class TowerManager;
@@ -36,6 +39,7 @@ class GameData;
 class Managers final : public Component,
                        public BattleEvents,
                        public RunStatus,
+                       public ShopActions,
                        public CloudEvents,
                        public SignInEvents {
 public:
@@ -50,7 +54,13 @@ public:
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
     AudioManager* AudioMng = nullptr;
-    Text* CouponText = nullptr;
+    InputField* CouponText = nullptr;
+
+    // The external pages the game links to: its store page and the maker's three social pages.
+    std::string ReviewUrl = "https://play.google.com/store/apps/details?id=com.fablemoor.game";
+    std::string TwitterUrl = "https://twitter.com/fablemoorgame";
+    std::string InstagramUrl = "https://www.instagram.com/fablemoorgame";
+    std::string FacebookUrl = "https://www.facebook.com/fablemoorgame";
 
     // Run state.
     int currentStage = 0;
@@ -97,8 +107,6 @@ public:
     void SuccessCloudLoadData(const std::string& cloudStr) override;
     void FailCloudLoadData() override;
     void CloudSave();
-    // Shows the message popup with that text (and logs it).
-    void SetPopup(const std::string& text) override;
 
     // "English" or "Korean"; any other text changes nothing.
     void SetLanguage(const std::string& lang);
@@ -116,7 +124,8 @@ public:
                        const std::map<int, GameObject*>& stackBullet) override;
     void SummonExplosion(Vector3 position, int d) override;
     void DieMonster(SoldierType sT, GameObject& monster) override;
-    void DieTreasureChest(ChestType type, Vector3 position);
+    void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) override;
+    void DieTreasureChest(ChestType type, Vector3 position) override;
     void DestroyTreasureChest(ChestType type);
     void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);
@@ -136,6 +145,43 @@ public:
     void BuyActiveUpgrade(const std::string& activeTypeStr);
     void BuyActiveTeleportTower();
 
+    // Defence towers: building reported by the repairers, the build area, the build menu and posting.
+    void StartBuild(GameObject& repair, int towerNum) override;
+    void AddBuildRate(int towerNum) override;
+    void InCenterFlag() override;
+    void ActiveBuildFlag();
+    void DeactiveBuildFlag(bool triggerSw) override;
+    void OpenDeploySoldier(int slotNo);
+    void DeploySoldierTower(SoldierType sT);
+    // The shop, game speed and coupons.
+    void ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn) override;
+    SoldierType SoldierBuy();
+    bool ItemBuy();
+    void GoldVideo(Protocol::GameData& gd);
+    void GoldDia(Protocol::GameData& gd);
+    void DiamondVideo();
+    void Silver15();
+    void Silver20();
+    void GameSpeed15();
+    void GameSpeed20();
+    void ShopEnd(ShopType shopType, bool otherShop) override;
+    void ExpireGameSpeed();
+    float SetGameSpeed(float speed);
+    float ChangeGameSpeed() override;
+    float GetGameSpeed() const { return currentTimeScale; }
+    float GetCurrentGameSpeed() const override { return currentTimeScale; }
+    float GetSilverBonus() const override;
+    void AdRewardSw(bool Success) { _adRewardSw = Success; }
+    void CouponCheck();
+    void SetPopup(const std::string& str) override;
+    void CloseSettingPanel();
+    void OpenReviewPanel();
+    void OpenTwitter();
+    void OpenInstagram();
+    void OpenFacebook();
+    // The run-end offer: four times the run's gold for a watched video, then the run ends.
+    void StageEndX2();
+
     bool IsStageRunning() const override { return stageStart; }
     float ChosenTimeScale() const override { return currentTimeScale; }
 
@@ -143,6 +189,7 @@ public:
     DataManager* dataManager() const;
     EnemyManager* enemyManager() const;
     UiTextManager* uiTextManager() const;
+    ::fm::AdsManager* adsManager() const;
     GooglePlayManager* googlePlayManager() const;
 
     // The run state, one "name: value" line each, for the automation mode's state command.
@@ -161,6 +208,8 @@ private:
     void FindManagers();
     void FindGooglePlayMng();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
+    // Applies the chosen speed unless a pause holds time still; the pause gives it back when it ends.
+    void ApplyTimeScale();
 
     bool _adRewardSw = false;
     bool _rewardSettled = false; // the reward of the current run has been paid

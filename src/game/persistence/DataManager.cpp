@@ -23,6 +23,7 @@
 #include "game/persistence/NumberText.h"
 #include "game/persistence/PromptView.h"
 #include "game/persistence/RepairWorker.h"
+#include "game/persistence/SecurityPrefs.h"
 
 namespace fm {
 namespace {
@@ -82,7 +83,7 @@ void DataManager::Awake() {
 
 void DataManager::LoadData() {
     gameData = &_deviceGameData;
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     const int first = prefs.GetInt("first", 0);
     const int tutorial = prefs.GetInt("tutorial", 0);
     if (first == 0) {
@@ -99,8 +100,8 @@ void DataManager::LoadData() {
 
 void DataManager::SetFirstData() {
     // One group, so that a crash cannot leave "first" set without the soldiers and items behind it.
-    SecurityPrefs prefs = Prefs();
-    const auto group = prefs.Group();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", 50);
     prefs.SetInt("diamond", 200);
     prefs.SetInt("martLevel", 1);
@@ -123,7 +124,7 @@ void DataManager::_loadData() {
 }
 
 void DataManager::SaveData() {
-    const auto group = Prefs().Group();
+    const RecordStore::Batch batch(Records());
     saveStr.clear();
     SaveDefault();
     SaveResource();
@@ -134,18 +135,19 @@ void DataManager::SaveData() {
 }
 
 void DataManager::SaveDefault() {
-    Prefs().SetInt("first", gameData->defaultData.first);
+    Records().SetInt("first", gameData->defaultData.first);
 }
 
 void DataManager::SaveResource() {
-    SecurityPrefs prefs = Prefs();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", gameData->resource.gold);
     prefs.SetInt("diamond", gameData->resource.diamond);
     UpdateUIText();
 }
 
 void DataManager::SaveMart() {
-    Prefs().SetInt("martLevel", gameData->mart.level);
+    Records().SetInt("martLevel", gameData->mart.level);
 }
 
 void DataManager::SaveSoldier() {
@@ -154,7 +156,7 @@ void DataManager::SaveSoldier() {
         return;
     }
     AppendSoldierList(*gameData, saveStr);
-    Prefs().SetString("soldier", saveStr);
+    Records().SetString("soldier", saveStr);
 }
 
 void DataManager::SaveBuff() {
@@ -163,22 +165,22 @@ void DataManager::SaveBuff() {
         return;
     }
     AppendBuffList(*gameData, saveStr);
-    Prefs().SetString("buff", saveStr);
+    Records().SetString("buff", saveStr);
     UpdateUIText();
 }
 
 void DataManager::LoadDefault() {
-    gameData->defaultData.first = Prefs().GetInt("first", 0);
+    gameData->defaultData.first = Records().GetInt("first", 0);
 }
 
 void DataManager::LoadResource() {
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     gameData->resource.gold = prefs.GetInt("gold", 0);
     gameData->resource.diamond = prefs.GetInt("diamond", 0);
 }
 
 void DataManager::LoadMart() {
-    const int level = Prefs().GetInt("martLevel", 0);
+    const int level = Records().GetInt("martLevel", 0);
     Protocol::MartData& mart = gameData->mart;
     mart.level = level;
     mart.hp = GetMartHp(level);
@@ -188,11 +190,11 @@ void DataManager::LoadMart() {
 }
 
 void DataManager::LoadSoldier() {
-    ReadSoldierList(Prefs().GetString("soldier", ""), *gameData, true);
+    ReadSoldierList(Records().GetString("soldier", ""), *gameData, true);
 }
 
 void DataManager::LoadBuff() {
-    ReadBuffList(Prefs().GetString("buff", ""), *gameData);
+    ReadBuffList(Records().GetString("buff", ""), *gameData);
 }
 
 void DataManager::ReadSoldierList(std::string_view text, GameData& record, bool withItems) {
@@ -513,8 +515,10 @@ bool DataManager::GetBuffValue(int buffType, float& value) const {
     return value != 0.0f;
 }
 
+// Clamped below as well as above: a level far below 1 (an edited save) still leaves a tower that stands
+// with one hit point, and a run that starts with no silver rather than a debt.
 int DataManager::GetMartHp(int level) const {
-    return Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200);
+    return std::max(Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200), 1);
 }
 
 int DataManager::GetMartPopulation(int level) const {
@@ -524,7 +528,7 @@ int DataManager::GetMartPopulation(int level) const {
 }
 
 int DataManager::GetMartStartGold(int level) const {
-    return Saturate(int64_t{level} * TableData::martData->startGold + 300);
+    return std::max(Saturate(int64_t{level} * TableData::martData->startGold + 300), 0);
 }
 
 int DataManager::GetSoldierAtk(int level, const TableSoldier& row) const {
@@ -582,7 +586,7 @@ void DataManager::TutorialBefore() {
 
 void DataManager::TutorialEnd() {
     if (prompts) prompts->ShowTutorial(false);
-    Prefs().SetInt("tutorial", 1);
+    Records().SetInt("tutorial", 1);
 }
 
 void DataManager::SetLanguageTutorial() {
@@ -590,28 +594,28 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Prefs().GetInt("review", 0) == 0 && prompts) {
+    if (Records().GetInt("review", 0) == 0 && prompts) {
         prompts->ShowReview();
     }
 }
 
 void DataManager::CompleteReview() {
-    Prefs().SetInt("review", 1);
+    Records().SetInt("review", 1);
 }
 
 bool DataManager::CouponCheck(std::string_view str) const {
-    return Prefs().GetInt(str, 0) == 0;
+    return Records().GetInt(str, 0) == 0;
 }
 
 void DataManager::CouponComplete(std::string_view couponKey) {
-    Prefs().SetInt(couponKey, 1);
+    Records().SetInt(couponKey, 1);
 }
 
 // --- cloud save -------------------------------------------------------------------------------------
 
 void DataManager::SaveDataCloud() {
     // The same values go to the device on the way, in one group.
-    const auto group = Prefs().Group();
+    const RecordStore::Batch batch(Records());
     cloudSb.clear();
     SaveDefaultCloud();
     SaveResourceCloud();
@@ -644,7 +648,7 @@ void DataManager::SaveSoldierCloud() {
         return;
     }
     AppendSoldierList(*gameData, saveStr);
-    Prefs().SetString("soldier", saveStr);
+    Records().SetString("soldier", saveStr);
     cloudSb += "soldier:" + SecurityPrefs::SetCloudString(saveStr) + ",";
 }
 
@@ -654,14 +658,14 @@ void DataManager::SaveBuffCloud() {
         return;
     }
     AppendBuffList(*gameData, saveStr);
-    Prefs().SetString("buff", saveStr);
+    Records().SetString("buff", saveStr);
     cloudSb += "buff:" + SecurityPrefs::SetCloudString(saveStr) + ",";
 }
 
 void DataManager::SaveCouponCloud() {
     std::string coupons;
     for (const char* code : kCouponCodes) {
-        coupons += std::string(code) + ":" + std::to_string(Prefs().GetInt(code, 0)) + ",";
+        coupons += std::string(code) + ":" + std::to_string(Records().GetInt(code, 0)) + ",";
     }
     coupons.pop_back();
     cloudSb += "coupon:" + SecurityPrefs::SetCloudString(coupons);
@@ -693,7 +697,7 @@ Routine DataManager::loadCloudData(GameObject* managers) {
                 }
                 co_return;
             }
-            Prefs().SetString("cloudStr", *_cloudStr);
+            Records().SetString("cloudStr", *_cloudStr);
             if (controller) controller->SuccessCloudLoadData(*_cloudStr);
             co_return;
         }
@@ -729,7 +733,7 @@ void DataManager::CloudLoadData() {
 }
 
 void DataManager::loadDataCloud() {
-    const SecurityPrefs prefs = Prefs();
+    const SecurityPrefs prefs(scene().prefs(), scene().log()); // the cloud forms touch no stored entry
     int first = -1, gold = -1, diamond = -1, martLevel = -1;
     std::string soldier, buff, coupon;
     DebugLog& log = scene().log();
@@ -797,11 +801,11 @@ void DataManager::LoadBuffCloud(std::string_view text) {
 
 void DataManager::LoadCloudCoupon(std::string_view text) {
     if (text.empty()) return;
-    SecurityPrefs prefs = Prefs();
+    RecordStore& records = Records();
     for (const std::string_view piece : Split(text, ',')) {
         const auto fields = Split(piece, ':');
         if (fields.size() < 2) continue;
-        if (const auto mark = ParseInt(fields[1])) prefs.SetInt(fields[0], *mark);
+        if (const auto mark = ParseInt(fields[1])) records.SetInt(fields[0], *mark);
     }
 }
 
@@ -819,16 +823,16 @@ void DataManager::CloudInit() {
 }
 
 bool DataManager::CloudLoadCheck() {
-    _cloudStr = Prefs().GetString("cloudStr", "");
+    _cloudStr = Records().GetString("cloudStr", "");
     return !_cloudStr->empty();
 }
 
 void DataManager::CloudLoadColplete() {
-    Prefs().SetString("cloudStr", "");
+    Records().SetString("cloudStr", "");
 }
 
 void DataManager::KeepRestoredRecord() {
-    const auto group = Prefs().Group();
+    const RecordStore::Batch batch(Records());
     SaveData();
     CloudLoadColplete();
 }
@@ -859,8 +863,9 @@ std::string DataManager::DescribeRecord() const {
            line("buff", buff) + line("lastClearStage", std::to_string(record.defaultData.lastClearStage));
 }
 
-SecurityPrefs DataManager::Prefs() const {
-    return SecurityPrefs(scene().prefs(), scene().log());
+RecordStore& DataManager::Records() const {
+    if (!_records) _records.emplace(scene().prefs(), scene().log());
+    return *_records;
 }
 
 void DataManager::AppendSoldierList(const GameData& record, std::string& out) {

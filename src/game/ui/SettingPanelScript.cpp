@@ -23,10 +23,12 @@ void SettingPanelScript::OnEnable() {
     Show(StageEndBtn, inRun);
     GameObject* loginManager = scene().Find("LoginManager");
     const auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    // A cloud load reloads the whole scene, so the cloud buttons stay away from a run (and make room for the
+    // run's buttons).
     const bool signedIn = signIn && signIn->LoginSuccess;
-    Show(CloudSaveBtn, signedIn);
-    Show(CloudLoadBtn, signedIn);
-    Show(GoogleLoginBtn, !signedIn);
+    Show(CloudSaveBtn, signedIn && !inRun);
+    Show(CloudLoadBtn, signedIn && !inRun);
+    Show(GoogleLoginBtn, !signedIn && !inRun);
     scene().time().timeScale = 0.0f;
 }
 

@@ -7,7 +7,7 @@ namespace fm {
 class GameObject;
 
 // On the settings panel: while it is shown the game stands still; the shop and run-end buttons show
-// only during a run, the cloud buttons only while the player is signed in and the sign-in button only
+// only during a run; outside a run the cloud buttons show while the player is signed in, the sign-in button
 // while not.
 class SettingPanelScript final : public Component {
 public:
