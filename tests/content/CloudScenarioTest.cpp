@@ -174,6 +174,17 @@ TEST_F(CloudScenarioTest, OverlappingSavesEachCommitTheirOwnText) {
     EXPECT_EQ(SignIn().cloudSaveSystem().saveString, "");
 }
 
+// Both copies are kept when a second writer saved meanwhile, and the player is told where the other went.
+TEST_F(CloudScenarioTest, ASecondWritersCopyIsToldToThePlayer) {
+    Start();
+    SignInFromPanel();
+    games.nextConflict = GameServices::Conflict{false, "game_save_name.conflict-20260101T000000Z"};
+    ComponentOn<Managers>(run->scene, "Managers").CloudSave();
+    Frames(3);
+    EXPECT_NE(Popup().find("game_save_name.conflict-20260101T000000Z"), std::string::npos) << Popup();
+    EXPECT_NE(Popup().find("That copy was kept"), std::string::npos) << Popup();
+}
+
 // The player's path on a second machine: sign in, cloud load; the scene reloads and the record is the
 // saved one, kept on this device from then on.
 TEST_F(CloudScenarioTest, ACloudLoadRestoresTheSavedRecordAndKeepsItOnTheDevice) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameServices.h"
@@ -21,6 +22,7 @@ public:
     std::vector<std::string> committed; // every text committed, in order
     int signInRequests = 0;
     int opens = 0;
+    std::optional<Conflict> nextConflict; // the next commit finds a second writer's copy
 
     bool IsAuthenticated() const override { return _signedIn; }
     void Authenticate(SignInCallback callback) override {
@@ -50,6 +52,7 @@ public:
             CommitResult result;
             result.written = game;
             result.written.data = data;
+            result.conflict = std::exchange(nextConflict, std::nullopt);
             callback(Status::Success, result);
         });
     }
