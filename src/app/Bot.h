@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "game/data/Enums.h"
 
@@ -49,6 +51,8 @@ public:
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
     // The bot signs in first, as a player would, so its runs write the cloud save.
     void SetSignIn(bool signIn) { _signIn = signIn; }
+    // Called after every frame the bot plays, e.g. by a benchmark that watches the play.
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
 private:
     bool FindGame();
@@ -95,6 +99,7 @@ private:
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
     bool _signIn = false;
+    std::function<void()> _afterFrame;
 };
 
 } // namespace fm
