@@ -13,6 +13,7 @@
 #include "game/data/TableData.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/SoldierSlotScript.h"
 #include "game/ui/UiTextManager.h"
 
@@ -48,6 +49,9 @@ Bot::Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit)
 int Bot::Play(int runs) {
     Frame(); // the game's start-up runs in the first frame
     if (!FindGame()) return 1;
+    // The first start's tutorial and daily reward lie over everything, the sign-in panel included.
+    CloseStartPanels();
+    if (_signIn && !SignIn()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
         CloseStartPanels();
@@ -96,6 +100,28 @@ void Bot::CloseStartPanels() {
     }
     if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
     if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+}
+
+// From the sign-in panel when it shows (the first start), else from the settings panel; then waits for the
+// answer, letting the game run meanwhile.
+bool Bot::SignIn() {
+    GameObject* loginManager = _scene.Find("LoginManager");
+    auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    if (!signIn) {
+        _err << "bot: the scene has no sign-in object \"LoginManager\"" << std::endl;
+        return false;
+    }
+    if (!signIn->LoginSuccess) {
+        GameObject* panel = _scene.Find("LoginPanel");
+        const bool pressed =
+            panel ? Press("LoginBtn") : Press("SettingBtn") && Press("GoogleLoginBtn") && Press("CloseBtn");
+        if (!pressed) return false;
+    }
+    if (!HeadlessRunner::Settle(_scene, [this] { Frame(); }) || !signIn->LoginSuccess) {
+        _err << "bot: the sign-in failed (see above)" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // Cheapest first, until nothing the gold pays for is left; then back to the main screen.

@@ -62,7 +62,7 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             continue;
         }
         if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script" &&
-            name != "--runs") {
+            name != "--runs" && name != "--cloud") {
             if (arg.starts_with("-") && arg != "-")
                 return fail("unknown option \"" + std::string(arg) + "\"");
             return fail("unexpected argument \"" + std::string(arg) + "\"");
@@ -84,6 +84,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
                 return fail("--runs needs a whole number of at least 1, not \"" + std::string(value) + "\"");
             o.runs = *runs;
             runsGiven = true;
+        } else if (name == "--cloud") {
+            o.cloud = std::string(value);
         } else if (name == "--data-dir") {
             o.dataDir = std::filesystem::path(value);
         } else if (name == "--clock") {
@@ -140,9 +142,18 @@ Options:
   --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
   --sound             With --headless: play the sound through SDL (SDL_AUDIODRIVER picks the driver;
                       "disk" writes the mix into SDL_DISKAUDIOFILE) and run the frames in real time.
+  --cloud URL|FOLDER  Where the cloud save goes once the player signs in: a WebDAV collection
+                      (https://host/path/; plain http:// only to this machine) or a folder, e.g. one
+                      a sync tool shares. Default: the url in $XDG_CONFIG_HOME/fablemoor/cloud.conf,
+                      else the data folder's cloud/. With --bot the bot signs in first.
   -h, --help          Show this help and exit.
 
 Options take their value as the next argument or after "=" (--seed=7).
+
+Cloud settings ($XDG_CONFIG_HOME/fablemoor/cloud.conf, or ~/.config/fablemoor/cloud.conf)
+  One setting a line: "url = https://dav.example.org/fablemoor/", "user = NAME", "password = SECRET";
+  lines starting with # are skipped. The file must be readable by you alone (chmod 600), or the game
+  refuses it. The password is never shown or logged. A --cloud address replaces the file's url.
 
 Automation scripts (--headless)
   One command per line; blank lines and lines starting with # are skipped. The scene advances in
@@ -168,6 +179,8 @@ Automation scripts (--headless)
                         flags, positions, layers, pictures, texts, fills and buttons.
   state                 Print the player's record and the state of the run.
   screenshot FILE       Draw the current frame (540x960, software renderer, no window) into a PNG file.
+  settle                Run frames until the sign-in and the cloud save have answered every request
+                        (they work off the game's thread, in real time); an error after 30 s.
   quit                  Stop the script here; the exit code is 0.
 
   A bad line (an unknown command, a malformed argument, no such object) prints "FILE:LINE: message"

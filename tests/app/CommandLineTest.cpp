@@ -117,11 +117,20 @@ TEST(CommandLineTest, HelpWinsAndDocumentsEveryScriptCommand) {
     EXPECT_EQ(ParseWords({"-h", "--script", "x"}).error, "");
     const std::string usage = CommandLine::Usage();
     for (const char* word :
-         {"--headless", "--seed", "--data-dir", "--clock", "--script",       "click",  "pointer", "stick",
-          "release",    "key",    "wait",       "frames",  "clock +SECONDS", "text",   "dump",    "state",
-          "screenshot", "quit",   "F11",        "--bot",   "--runs",         "--sound"}) {
+         {"--headless", "--seed",  "--data-dir", "--clock",  "--script", "click",          "pointer",
+          "stick",      "release", "key",        "wait",     "frames",   "clock +SECONDS", "text",
+          "dump",       "state",   "screenshot", "quit",     "F11",      "--bot",          "--runs",
+          "--sound",    "--cloud", "settle",     "chmod 600"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
+}
+
+TEST(CommandLineTest, TheCloudTakesAnAddressOrAFolder) {
+    EXPECT_EQ(ParseWords({"--cloud", "https://dav.example.org/fm/"}).options.cloud,
+              "https://dav.example.org/fm/");
+    EXPECT_EQ(ParseWords({"--headless", "--bot", "--cloud=/srv/sync"}).options.cloud, "/srv/sync");
+    EXPECT_EQ(ParseWords({"--headless"}).options.cloud, "");
+    EXPECT_EQ(ParseWords({"--cloud"}).error, "--cloud needs a value");
 }
 
 TEST(CommandLineTest, DefaultDataFolder) {
