@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "engine/system/TempDir.h"
@@ -71,6 +72,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // The same saved-game behaviour on both backends: a local folder, and WebDAV on a test nginx.
 enum class Backend { Folder, WebDav };
+
+void PrintTo(Backend b, std::ostream* out) {
+    *out << (b == Backend::Folder ? "Folder" : "WebDav");
+}
 
 class SavedGamesTest : public ::testing::TestWithParam<Backend> {
 protected:

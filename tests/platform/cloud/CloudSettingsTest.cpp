@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 
 #include "engine/scene/GameServices.h"
@@ -14,6 +15,10 @@ struct UrlCase {
     const char* url;
     bool allowed;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* out) {
+    *out << c.url;
+}
 
 class CloudUrlPolicy : public ::testing::TestWithParam<UrlCase> {};
 

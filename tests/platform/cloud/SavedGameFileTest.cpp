@@ -1,6 +1,7 @@
 #include "platform/cloud/SavedGameFile.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace fm {
 namespace {
@@ -17,6 +18,10 @@ struct Refused {
     const char* what;
     std::string stored;
 };
+
+void PrintTo(const Refused& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class SavedGameFileRefusal : public ::testing::TestWithParam<Refused> {};
 
