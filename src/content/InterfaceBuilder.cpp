@@ -102,6 +102,7 @@ void BuildInterface(Scene& scene) {
         BuildInGameShopPanel(context);
         BuildMessageOverlays(context);
         BuildSaveWarning(context);
+        BuildKeyboardControls(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

@@ -52,6 +52,9 @@ void BuildShop(InterfaceContext& c);
 void BuildInGameShopPanel(InterfaceContext& c);
 // The message popup and the rewarded break, over every other part of the interface.
 void BuildMessageOverlays(InterfaceContext& c);
+// The keyboard and gamepad: the focus ring and the paused label over everything, Escape and pause keys,
+// and the cancel button of every modal panel.
+void BuildKeyboardControls(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 

@@ -234,6 +234,7 @@ void Scene::Tick(float frameSeconds) {
     RunStarts();
     _input.BeginFrame(_frameEvents);
     _eventSystem.Process(*this, _frameEvents);
+    _eventSystem.Navigate(*this, _input);
 
     RunStarts();
     _fixedAccumulator += dt * _time.timeScale;
