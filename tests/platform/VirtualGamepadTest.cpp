@@ -94,8 +94,7 @@ TEST_F(VirtualGamepad, APressesTheFocusedButtonAndStickAndDpadMoveTheRallyPoint)
     Vector3 afterPad = RallyPoint();
     EXPECT_GT(afterPad.y - afterStick.y, 0.3f) << "the d-pad steers up";
     EXPECT_NEAR(afterPad.x, afterStick.x, 0.05f);
-    EXPECT_EQ(scene.eventSystem().focused(), nullptr)
-        << "in a run the d-pad steers, the start button is gone";
+    EXPECT_EQ(scene.eventSystem().focused(), focused) << "in a run the d-pad steers, not the focus";
 }
 
 TEST_F(VirtualGamepad, StartPausesTheRunAndBOpensTheSettings) {
