@@ -37,6 +37,7 @@ constexpr int kSoldierClasses = 7;
 // each card the base rises by a few levels before the saving starts again, so the runs keep growing.
 constexpr int kSaveForClassesFromLevel = 8;
 constexpr int kLevelsBetweenCards = 3;
+constexpr int kMaxTutorialPages = 16; // far more than the tutorial has: a page that never turns stops the bot
 
 } // namespace
 
@@ -49,6 +50,7 @@ int Bot::Play(int runs) {
     if (!FindGame()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
+        CloseStartPanels();
         SpendGold();
         RunSummary s;
         if (!PlayRun(s)) {
@@ -86,6 +88,14 @@ bool Bot::FindGame() {
     }();
     if (missing) _err << "bot: the scene has no " << missing << std::endl;
     return !missing;
+}
+
+void Bot::CloseStartPanels() {
+    for (int page = 0; page < kMaxTutorialPages && _scene.Find("TutorialPanel"); ++page) {
+        if (!Press("TutorialNextBtn")) return;
+    }
+    if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
+    if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
 }
 
 // Cheapest first, until nothing the gold pays for is left; then back to the main screen.
@@ -301,6 +311,7 @@ void Bot::Press(Button& button) {
 void Bot::Frame() {
     _scene.Tick(HeadlessRunner::kFrameSeconds);
     if (_pacer) _pacer->Wait(HeadlessRunner::kFrameSeconds);
+    if (_afterFrame) _afterFrame();
 }
 
 // The number a label shows; -1 when it shows none.

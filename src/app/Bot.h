@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "game/data/Enums.h"
 
@@ -47,6 +49,8 @@ public:
     int Play(int runs);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
+    // Called after every frame the bot plays, e.g. by a benchmark that watches the play.
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
 private:
     bool FindGame();
@@ -58,6 +62,8 @@ private:
         Button* card;           // the soldier card to choose first, or none
         std::string_view button;
     };
+    // What a new player meets first: the tutorial to page through, and the day's reward to claim.
+    void CloseStartPanels();
     void SpendGold();
     void SpendDiamonds();
     bool CheapestPurchase(Purchase& best) const;
@@ -91,6 +97,7 @@ private:
     int _saveFromLevel;                        // the base level from which gold is saved for the random card
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
+    std::function<void()> _afterFrame;
 };
 
 } // namespace fm

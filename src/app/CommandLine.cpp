@@ -89,8 +89,9 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
         } else if (name == "--clock") {
             o.clock = Clock::ParseIsoUtc(value);
             if (!o.clock)
-                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, not \"" +
-                            std::string(value) + "\"");
+                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, from " +
+                            Clock::FormatIsoUtc(Clock::Earliest()) + " to " +
+                            Clock::FormatIsoUtc(Clock::Latest()) + ", not \"" + std::string(value) + "\"");
         } else {
             o.script = std::string(value);
             scriptGiven = true;
@@ -131,8 +132,9 @@ Options:
                       a fresh seed otherwise.
   --data-dir DIR      Folder of the player's data (prefs.sqlite, cloud/). Default:
                       $XDG_DATA_HOME/fablemoor, or ~/.local/share/fablemoor.
-  --clock ISO-UTC     Fix the game's UTC clock at this time, e.g. 2026-01-31T12:00:00Z; it then moves
-                      only with the script's `clock` command. Default: the system clock.
+  --clock ISO-UTC     Fix the game's UTC clock at this time, e.g. 2026-01-31T12:00:00Z (1677-09-21 to
+                      2262-04-11); it then moves only with the script's `clock` command. Default: the
+                      system clock.
   --script FILE|-     With --headless: the script to run, "-" for standard input (the default).
   --bot               With --headless: instead of a script, a bot plays whole runs (below).
   --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
@@ -162,7 +164,7 @@ Automation scripts (--headless)
   wait SECONDS          Run frames until that much game time has passed (scaled by the game speed; an
                         error while game time stands still). At most 86400 (a day).
   frames N              Run N frames, at most 5184000 (a day at 60 frames a second).
-  clock +SECONDS        Move the UTC clock forward by whole seconds.
+  clock +SECONDS        Move the UTC clock forward by whole seconds (not past 2262-04-11).
   text PATH             Print the text of that object (or of the first text below it): "PATH: text".
   dump [PATH]           Print the object tree (of the whole scene, or below PATH): names, inactive
                         flags, positions, layers, pictures, texts, fills and buttons.

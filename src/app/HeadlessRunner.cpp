@@ -110,7 +110,11 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         for (long i = 0; i < c.count; ++i)
             Frame();
         return {};
-    case Kind::Clock: _clock.Advance(std::chrono::seconds(c.count)); return {};
+    case Kind::Clock:
+        if (!_clock.Advance(std::chrono::seconds(c.count)))
+            return "clock +" + std::to_string(c.count) + " would move the clock past " +
+                   Clock::FormatIsoUtc(Clock::Latest()) + ", the last time it holds";
+        return {};
     case Kind::Text: {
         GameObject* object = find(c.argument);
         if (!object) return noSuchObject(c.argument);

@@ -1,7 +1,9 @@
 #include "app/WindowedGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +44,7 @@ int WindowedGame::Run() {
     double behind = 0.0;
     bool redraw = true;
     bool wasFocused = true;
+    uint64_t shown = 0; // the fingerprint of the frame on screen
 
     for (;;) {
         SDL_Event e;
@@ -80,15 +83,18 @@ int WindowedGame::Run() {
             behind -= period;
             ++ticks;
         }
-        if (ticks > 0 || redraw) {
-            queue.Collect(_scene);
+        if (ticks > 0) queue.Collect(_scene);
+        // A frame that looks like the one on screen is not drawn again: a still screen costs next to nothing.
+        if ((ticks > 0 && queue.fingerprint() != shown) || redraw) {
+            if (ticks == 0) queue.Collect(_scene);
             renderer.Draw(queue, _window.pixels());
             SDL_RenderPresent(_window.renderer());
+            shown = queue.fingerprint();
             redraw = false;
-        } else if (_window.focused()) {
-            // Wait for the next tick, waking a little early.
-            double wait = (period - behind) * 1000.0 - 1.0;
-            if (wait >= 1.0) SDL_Delay(static_cast<Uint32>(wait));
+        } else if (_window.focused() && ticks == 0) {
+            // Sleep until the next tick is due: no spinning on the events while waiting. Oversleeping a
+            // little only moves the time into the next frame's ticks.
+            std::this_thread::sleep_for(std::chrono::duration<double>(period - behind));
         }
     }
 }

@@ -100,7 +100,9 @@ void BuildInterface(Scene& scene) {
         BuildSettingPanel(context);
         BuildRunStats(context);
         BuildInGameShopPanel(context);
-        BuildMessageOverlays(context);
+        BuildQuestPanels(context);
+        BuildPromptPanels(context);    // over every other panel: the tutorial opens with the daily reward
+        BuildMessageOverlays(context); // the popup shows over every panel
         BuildSaveWarning(context);
         BuildKeyboardControls(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);

@@ -57,5 +57,9 @@ void BuildMessageOverlays(InterfaceContext& c);
 void BuildKeyboardControls(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
+// The quest manager with the quest and daily reward panels, and their buttons on the main screen.
+void BuildQuestPanels(InterfaceContext& c);
+// The tutorial overlay, the review request and the tower's thorns, shown by the data owner.
+void BuildPromptPanels(InterfaceContext& c);
 
 } // namespace fm

@@ -91,6 +91,8 @@ TEST(CommandLineTest, BadCommandLinesAreNamed) {
         {{"--seed", "4294967296"}, "not \"4294967296\""},
         {{"--clock", "2026-02-30T00:00:00Z"}, "not \"2026-02-30T00:00:00Z\""},
         {{"--clock", "yesterday"}, "--clock needs a UTC time"},
+        {{"--clock", "1296-01-01T00:00:00Z"}, "from 1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+        {{"--clock", "9999-12-31T23:59:59Z"}, "not \"9999-12-31T23:59:59Z\""},
         {{"--script", "run.txt"}, "--script works only with --headless"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--bot"}, "--bot works only with --headless"},

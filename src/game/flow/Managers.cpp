@@ -26,6 +26,7 @@
 #include "game/flow/RunStatsRecorder.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/progression/QuestManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
@@ -72,6 +73,7 @@ void Managers::FindManagers() {
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
     if (!AdsManager) AdsManager = s.Find("AdsManager");
     if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
+    if (!QuestMng) QuestMng = ComponentOf<QuestManager>(s.Find("QuestMng"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -98,6 +100,7 @@ void Managers::GameLoad() {
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
 }
@@ -108,6 +111,7 @@ void Managers::ReloadCloudLoadData() {
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
     if (DataManager* dm = dataManager()) dm->CloudLoadColplete();
@@ -135,6 +139,10 @@ void Managers::TowerDataLoad() {
 void Managers::UiDataLoad() {
     if (UiTextManager* ui = uiTextManager()) ui->DataLoad();
     scene().log().Log("DataLoad - UiDataLoad Complete");
+}
+
+void Managers::QuestDataLoad() {
+    if (QuestMng) QuestMng->Load();
 }
 
 // The cloud text cannot be read into a record until the cloud client exists; a text parked for this

@@ -21,6 +21,7 @@ class DataManager;
 class EnemyManager;
 class GameObject;
 class InputField;
+class QuestManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -47,6 +48,7 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    QuestManager* QuestMng = nullptr;
     AudioManager* AudioMng = nullptr;
     InputField* CouponText = nullptr;
     RunStatsRecorder* RunStats = nullptr; // the run's statistics and readouts; may be missing
@@ -88,6 +90,7 @@ public:
     void EnemyDataLoad();
     void TowerDataLoad();
     void UiDataLoad();
+    void QuestDataLoad();
     void CloudInit();
     void SetBuffsValue();
 

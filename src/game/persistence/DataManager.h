@@ -145,8 +145,9 @@ public:
     int bestStage() const { return _bestStage; }
     // Adds a finished run; it is stored with the next SaveData, in the same group as the run's reward.
     void AddRunSummary(RunSummary run);
-    // Where the record is read and written, and whether that works.
-    const RecordStore& recordStore() const { return Records(); }
+    // Where the record is read and written, and whether that works. Marks that must be stored together
+    // with a change of the record (a quest level with its diamonds) are written here, in one Batch.
+    RecordStore& recordStore() const { return Records(); }
 
 private:
     RecordStore& Records() const;

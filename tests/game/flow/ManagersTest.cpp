@@ -250,6 +250,10 @@ struct BossRewardCase {
     int paid;
 };
 
+void PrintTo(const BossRewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BossRewardTest : public FlowFixture, public ::testing::WithParamInterface<BossRewardCase> {};
 
 TEST_P(BossRewardTest, PaysTheRowsRewardWithTheCoinBonusAndCreditsTheKiller) {
