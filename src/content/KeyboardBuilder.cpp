@@ -24,8 +24,9 @@ constexpr Vector2 kPausedPlate{0.0f, 120.0f};
 constexpr Vector2 kPausedPlateSize{300.0f, 84.0f};
 
 // The buttons that back out of a modal panel, by name: the ones Escape presses, first shown first.
-constexpr std::string_view kCancelNames[] = {"StageEndCancelBtn", "CloseBtn", "StatsCloseBtn",
-                                             "RewardedBreakSkip"};
+constexpr std::string_view kCancelNames[] = {"StageEndCancelBtn", "CloseBtn",       "StatsCloseBtn",
+                                             "RewardedBreakSkip", "ReviewCloseBtn", "QuestCloseBtn",
+                                             "DailyCloseBtn"};
 
 void CollectCancels(GameObject& object, std::vector<Button*>& out) {
     for (std::string_view name : kCancelNames) {
