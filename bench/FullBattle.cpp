@@ -66,6 +66,7 @@ FullBattle::FullBattle() : urls(log), scene({log, random, clock, prefs, audio, u
     data->gameData->mart.level = kPopulationLevel;
     data->SaveData();
     data->LoadData();
+    CloseStartPanels();
     Press("StageStartBtn");
     _hire = scene.Find("HireBtn")->GetComponent<Button>();
     // Monsters of a later stage, and a wave queued behind them that the field never drains.
@@ -149,6 +150,18 @@ int FullBattle::explosionsActive() const {
 
 void FullBattle::Press(const char* name) {
     scene.Find(name)->GetComponent<Button>()->Click();
+}
+
+// The first start's tutorial, daily reward and review prompt lie over the start button.
+void FullBattle::CloseStartPanels() {
+    while (scene.Find("TutorialPanel")) {
+        Press("TutorialNextBtn");
+        scene.Tick(kStep);
+    }
+    if (scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
+    if (scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+    if (scene.Find("ReviewPanel")) Press("ReviewCloseBtn");
+    scene.Tick(kStep);
 }
 
 // As the wave's spawn does it, then moved from the field's edge into the ring and turned at the tower.

@@ -56,6 +56,7 @@ public:
 
 private:
     void Press(const char* name);
+    void CloseStartPanels();
     void SpawnNearSquad();
     void Fire(GameObject& shot);
     GameObject& RandomMonster();
