@@ -10,6 +10,7 @@
 #include "engine/system/Random.h"
 
 #include "game/flow/Managers.h"
+#include "game/ui/UiTextManager.h"
 
 #include "app/Bot.h"
 #include "content/GameScene.h"
@@ -57,12 +58,18 @@ void BM_NaturalPlay(benchmark::State& state) {
         size_t lastCount = 0;
         long lastSteps = 0;
         const Managers* managers = nullptr;
+        bool wasInRun = false;
         bot.SetAfterFrame([&] {
             if (!managers) managers = scene.Find("Managers")->GetComponent<Managers>();
             const size_t count = counter.count();
             const long steps = scene.time().fixedStepCount;
+            // A frame is the battle's when the fight was on before and after it: the press that starts a
+            // run, the step in which the tower falls and its reward is settled and saved, and the reward
+            // screen belong to the base.
+            const bool inRun =
+                managers->stageStart && !managers->uiTextManager()->RewardPanel->activeInHierarchy();
             if (lastSteps >= kWarmUpSteps) {
-                if (managers->stageStart) {
+                if (inRun && wasInRun) {
                     battleAllocations += static_cast<double>(count - lastCount);
                     battleSteps += static_cast<double>(steps - lastSteps);
                 } else {
@@ -71,6 +78,7 @@ void BM_NaturalPlay(benchmark::State& state) {
             }
             lastCount = counter.count();
             lastSteps = steps;
+            wasInRun = inRun;
         });
         const auto started = std::chrono::steady_clock::now();
         if (bot.Play(kRuns) != 0) state.SkipWithError("the bot could not play its runs");
