@@ -84,12 +84,16 @@ struct DrawWalk {
 };
 
 DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget) {
-    std::vector<CanvasInOrder> canvases;
+    // Kept from call to call so that it stops allocating once it has grown; the scene runs on one thread
+    // and nothing below calls back in here.
+    static std::vector<CanvasInOrder> canvases;
+    canvases.clear();
     int index = 0;
     for (const GameObject* root : scene.roots()) {
         if (root->activeSelf()) CollectCanvases(*root, index, canvases);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasInOrder& a, const CanvasInOrder& b) {
+    // The hierarchy index tells every pair apart, so the order is total and needs no stable sort.
+    std::sort(canvases.begin(), canvases.end(), [](const CanvasInOrder& a, const CanvasInOrder& b) {
         return std::tie(a.screen, a.sortingOrder, a.index) < std::tie(b.screen, b.sortingOrder, b.index);
     });
     DrawWalk walk{widget};
@@ -237,11 +241,12 @@ void EventSystem::Navigate(Scene& scene, const Input& input) {
         const char* key;
         Vector2 direction;
     } arrows[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-    const bool arrowsFree = !directionsSteer || TopModalPanel(scene);
     const Vector2* direction = nullptr;
     for (const auto& arrow : arrows) {
-        if (arrowsFree && input.GetKeyDown(arrow.key)) direction = &arrow.direction;
+        if (input.GetKeyDown(arrow.key)) direction = &arrow.direction;
     }
+    // Looked up only when an arrow went down: the walk over the canvases is not for every frame.
+    if (direction && directionsSteer && !TopModalPanel(scene)) direction = nullptr;
     const bool forward = down({"Tab"}), back = down({"Shift+Tab"});
 
     if (direction || forward || back || (submit && !focusShown())) {

@@ -102,14 +102,6 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::roots() const {
-    std::vector<GameObject*> out;
-    for (const auto& o : _objects) {
-        if (!o->transform.parent()) out.push_back(o.get());
-    }
-    return out;
-}
-
 Camera* Scene::mainCamera() const {
     if (_mainCamera && _mainCamera->gameObject().activeInHierarchy()) return _mainCamera;
     _mainCamera = nullptr;

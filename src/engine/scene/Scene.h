@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,7 +55,12 @@ public:
     // The first active object of that name, in creation order; "A/B/C" walks from a root down the children.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> roots() const;
+    // The objects without a parent, in creation order. A view over the scene's own list, so walking it
+    // allocates nothing; it holds until an object is created or destroyed.
+    auto roots() const {
+        return _objects | std::views::filter([](const auto& o) { return !o->transform.parent(); }) |
+               std::views::transform([](const auto& o) { return o.get(); });
+    }
     template <class T> T* FindObjectOfType() const {
         for (Component* c : _components) {
             if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) return t;

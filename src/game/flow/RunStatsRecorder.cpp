@@ -1,7 +1,10 @@
 #include "game/flow/RunStatsRecorder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <string>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
@@ -16,8 +19,19 @@ namespace fm {
 
 namespace {
 
-void SetText(Text* widget, const std::string& text) {
-    if (widget && widget->text != text) widget->text = text;
+// Writes the numbers into the label, joined by " / ", when they differ from what it shows. They are
+// formatted on the stack, so a readout that stays put costs nothing and a changing one reuses the
+// label's storage.
+void ShowNumbers(Text* widget, std::initializer_list<int> numbers) {
+    if (!widget) return;
+    char buffer[48];
+    char* end = buffer;
+    for (int n : numbers) {
+        if (end != buffer) end = std::copy_n(" / ", 3, end);
+        end = std::to_chars(end, buffer + sizeof buffer, n).ptr;
+    }
+    const std::string_view shown(buffer, static_cast<size_t>(end - buffer));
+    if (widget->text != shown) widget->text.assign(shown);
 }
 
 Color Mix(Color a, Color b, float t) {
@@ -69,11 +83,12 @@ void RunStatsRecorder::FixedUpdate() {
 void RunStatsRecorder::Update() {
     if (!tower) return;
     // Before the first run the tower has no hit points yet: its bar shows no number.
-    SetText(TowerHpText, tower->maxHp > 0 ? std::to_string(static_cast<int>(tower->hp)) + " / " +
-                                                std::to_string(static_cast<int>(tower->maxHp))
-                                          : std::string());
-    SetText(MonstersLeftText, std::to_string(MonstersLeft()));
-    SetText(KillCountText, std::to_string(Kills()));
+    if (tower->maxHp > 0)
+        ShowNumbers(TowerHpText, {static_cast<int>(tower->hp), static_cast<int>(tower->maxHp)});
+    else
+        ShowNumbers(TowerHpText, {});
+    ShowNumbers(MonstersLeftText, {MonstersLeft()});
+    ShowNumbers(KillCountText, {Kills()});
 
     const int maxHp = tower->maxHp;
     lowHealth = maxHp > 0 && tower->hp > 0 &&

@@ -184,7 +184,7 @@ TEST_F(SceneObjects, ReloadRebuildsTheContentAndKeepsPersistentObjects) {
     EXPECT_EQ(builds, 2);
     EXPECT_NE(scene.Find("Managers"), nullptr);
     EXPECT_EQ(scene.Find("Keeper"), &keeper);
-    EXPECT_EQ(scene.roots().size(), 2u);
+    EXPECT_EQ(std::ranges::distance(scene.roots()), 2);
 }
 
 } // namespace
