@@ -134,10 +134,10 @@ void TowerManager::CloudInit() {
     hp = 0;
     shield = 0;
     maxShield = 0;
-    actorSoldiers.clear();
-    actorRepair.clear();
-    actorTowerSoldier.clear();
-    actorSoldierTypes.clear();
+    _listNodes.Clear(actorSoldiers);
+    _listNodes.Clear(actorRepair);
+    _listNodes.Clear(actorTowerSoldier);
+    _typeNodes.Clear(actorSoldierTypes);
     _currentDefenceTower = 0;
 }
 
@@ -215,10 +215,10 @@ void TowerManager::StageEnd() {
     FreeList(actorSoldiers);
     FreeList(actorRepair);
     FreeList(actorTowerSoldier);
-    actorSoldiers.clear();
-    actorRepair.clear();
-    actorTowerSoldier.clear();
-    actorSoldierTypes.clear();
+    _listNodes.Clear(actorSoldiers);
+    _listNodes.Clear(actorRepair);
+    _listNodes.Clear(actorTowerSoldier);
+    _typeNodes.Clear(actorSoldierTypes);
     SetTowerData();
     scene().log().Log("End 2=====================");
 }
@@ -512,12 +512,12 @@ void TowerManager::AddToLists(GameObject& sd, SoldierType sT, int damage) {
     auto* status = sd.GetComponent<SoldierStatus>();
     if (IsRepairer(sT)) {
         if (DataManager* data = dataManager()) data->CheckDefenceTower(sd, 0);
-        actorRepair[soldierNo] = &sd;
+        _listNodes.At(actorRepair, soldierNo) = &sd;
     } else {
         if (const std::string* stack = StackSpriteOf(sT)) status->SetStackSprite(*stack, damage);
-        actorSoldiers[soldierNo] = &sd;
+        _listNodes.At(actorSoldiers, soldierNo) = &sd;
     }
-    actorSoldierTypes[sT] += 1;
+    _typeNodes.At(actorSoldierTypes, sT) += 1;
 }
 
 void TowerManager::Free(GameObject& sd) {
@@ -553,7 +553,7 @@ bool TowerManager::DieSoldier(SoldierType sT, int sN) {
     auto entry = list.find(sN);
     if (entry == list.end()) return false;
     GameObject* sd = entry->second;
-    list.erase(entry);
+    _listNodes.Erase(list, entry);
     Free(*sd);
     auto count = actorSoldierTypes.find(sT);
     if (count == actorSoldierTypes.end()) return false;
@@ -565,7 +565,7 @@ void TowerManager::ReleaseType(SoldierType sT) {
     auto count = actorSoldierTypes.find(sT);
     if (count == actorSoldierTypes.end()) return;
     if (count->second <= 1) {
-        actorSoldierTypes.erase(count);
+        _typeNodes.Erase(actorSoldierTypes, count);
     } else {
         count->second -= 1;
     }
@@ -582,7 +582,7 @@ void TowerManager::DecreaseActvSoldier(SoldierType sT) {
         if (sd->GetComponent<SoldierStatus>()->soldierType != sT) continue;
         // Taken out of the squad and the per-type count as a death does: a freed soldier left in a list
         // would be driven and counted while it sits in the pool.
-        actorSoldiers.erase(it);
+        _listNodes.Erase(actorSoldiers, it);
         ReleaseType(sT);
         Free(*sd);
         return;
@@ -615,24 +615,24 @@ GameObject* TowerManager::DeploySoldierTower(SoldierType sT) {
         auto* status = sd->GetComponent<SoldierStatus>();
         if (status->soldierType == sT) return nullptr;
         // Back to the squad from where it stands: it follows the rally point from the tower.
-        actorTowerSoldier.erase(posted);
-        actorSoldiers[status->soldierNo] = sd;
+        _listNodes.Erase(actorTowerSoldier, posted);
+        _listNodes.At(actorSoldiers, status->soldierNo) = sd;
         SetBoxesEnabled(*sd, true);
         if (SoldiersCenter) sd->transform.SetParent(&SoldiersCenter->transform);
         sd->transform.localScale = Vector3{1.0f, 1.0f, 1.0f};
         status->SetBigDiatance(false);
-        actorSoldierTypes[status->soldierType] += 1;
+        _typeNodes.At(actorSoldierTypes, status->soldierType) += 1;
     }
 
     for (auto it = actorSoldiers.begin(); it != actorSoldiers.end(); ++it) {
         GameObject* sd = it->second;
         auto* status = sd->GetComponent<SoldierStatus>();
         if (status->soldierType != sT) continue;
-        actorSoldiers.erase(it);
+        _listNodes.Erase(actorSoldiers, it);
         ReleaseType(sT);
         // Off the monsters' reach: with its boxes off, nothing finds the soldier to bite it.
         SetBoxesEnabled(*sd, false);
-        actorTowerSoldier[_currentDefenceTower] = sd;
+        _listNodes.At(actorTowerSoldier, _currentDefenceTower) = sd;
         status->SetBigDiatance(true);
         status->SetDrawShift(0.0f); // alone on its deck, it stands on the post itself
         return sd;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/MapNodePool.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -160,6 +161,9 @@ private:
     DataManager* dataManager();
 
     std::array<SoldierStatus*, kPoolSize> _status{}; // the behaviour of each pool object
+    // The roster lists' nodes, one per pool soldier: hiring, deaths and postings allocate nothing.
+    MapNodePool<std::map<int, GameObject*>> _listNodes{kPoolSize};
+    MapNodePool<std::map<SoldierType, int>> _typeNodes{kPoolSize};
     bool _loaded = false;
     float _allocPos = kAllocPosStart;
     int _squadPlaced = 0; // squad soldiers placed in this run: picks the drawn column
