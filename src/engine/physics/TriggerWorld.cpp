@@ -22,6 +22,8 @@ uint32_t Candidate(uint32_t id, bool turned) {
 }
 // Groups of pairs up to this size are sorted by insertion.
 constexpr size_t kInsertionSortLimit = 16;
+// Pairs reserved per area as the areas are made.
+constexpr size_t kPairsPerArea = 8;
 
 int32_t CellCoord(float v, float inverseCellSize) {
     return static_cast<int32_t>(std::clamp(std::floor(v * inverseCellSize), -kCellLimit, kCellLimit));
@@ -91,6 +93,13 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _ranges.emplace_back();
         _rejoined.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
+        // Room for a fair number of pairs per area, made while the areas are created (as the scene is
+        // built), so that a busier moment than any before seldom grows the pair lists in play.
+        const size_t pairs = kPairsPerArea * _areas.size();
+        Reserve(_touching, pairs);
+        Reserve(_next, pairs);
+        Reserve(_entered, pairs);
+        Reserve(_events, pairs);
     }
     Area& area = _areas[id];
     area = Area{};
@@ -282,6 +291,15 @@ void TriggerWorld::BuildGrid() {
     Reserve(_merged, _areas.size());
     Reserve(_stretches, _areas.size() + 1);
     if (_slotKeys.empty()) Rehash(256);
+    // Each cell holds a listing at least: sized by the listings, the cell table stops growing once they do.
+    Reserve(_cellX, listings);
+    Reserve(_cellY, listings);
+    Reserve(_cellStart, listings + 1);
+    Reserve(_usedSlots, listings);
+    size_t slots = _slotKeys.size();
+    while (2 * (listings + 1) > slots)
+        slots *= 2;
+    if (slots != _slotKeys.size()) Rehash(slots);
     for (uint32_t slot : _usedSlots)
         _slotKeys[slot] = kEmptySlot;
     _usedSlots.clear();

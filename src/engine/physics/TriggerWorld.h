@@ -57,6 +57,8 @@ public:
     // The events of every Step since the last ClearEvents, in the order they arose.
     std::span<const Event> events() const { return _events; }
     void ClearEvents() { _events.clear(); }
+    // How many events the list holds before it must grow: room made as the areas are made.
+    size_t eventCapacity() const { return _events.capacity(); }
     // As of the last Step.
     bool Touching(AreaId a, AreaId b) const;
 

@@ -325,6 +325,9 @@ void Scene::PhysicsStep() {
 
 void Scene::DeliverTriggerEvents() {
     auto events = _triggers.events();
+    // As much room as the world keeps for its events, so that a busier step than any before seldom grows it.
+    if (_deliveringEvents.capacity() < _triggers.eventCapacity())
+        _deliveringEvents.reserve(_triggers.eventCapacity());
     _deliveringEvents.assign(events.begin(), events.end());
     _triggers.ClearEvents();
     for (const TriggerWorld::Event& e : _deliveringEvents) {
