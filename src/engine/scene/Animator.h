@@ -19,6 +19,9 @@ class Animator final : public Component {
 public:
     std::string controller; // empty: no controller, nothing plays
 
+    // Room for the objects a clip moves is made with the animator, so that playing allocates nothing.
+    Animator() { _touched.reserve(kKnownTargets); }
+
     void Play(std::string_view state);
     const std::string& state() const { return _state; }
     float stateTime() const { return _time; }

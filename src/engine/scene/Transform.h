@@ -46,6 +46,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return _children; }
     size_t childCount() const { return _children.size(); }
+    // Makes room for that many more children than it has, so that taking them in allocates nothing.
+    void ReserveChildren(size_t more) { _children.reserve(_children.size() + more); }
     Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
     // A direct child by name, inactive ones too; "A/B/C" walks down the children.
     Transform* Find(std::string_view nameOrPath) const;

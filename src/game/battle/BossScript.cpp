@@ -37,6 +37,7 @@ void BossScript::Awake() {
     }
     _soldierBodyLayer = scene().layers().NameToLayer("SoldierBody");
     triggerList.reserve(kContactCapacity);
+    transform().ReserveChildren(1); // the hit-point bar it is handed when hit
 }
 
 BossScript* BossScript::OfBody(const GameObject& body) {

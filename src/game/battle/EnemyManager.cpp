@@ -76,8 +76,10 @@ void EnemyManager::DataLoad() {
     // 2. The monster pool.
     Transform* root = &transform();
     if (DummyMonster) {
-        for (int i = 0; i < maxMonster; ++i)
+        for (int i = 0; i < maxMonster; ++i) {
             Monsters.push_back(&scene().Instantiate(*DummyMonster, root));
+            Monsters.back()->transform.ReserveChildren(1); // the hit-point bar it is handed when hit
+        }
     }
     // 3. The shot, explosion and muzzle-effect pools.
     auto fill = [&](std::vector<GameObject*>& pool, const GameObject* origin, int count) {

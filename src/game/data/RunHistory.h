@@ -47,7 +47,10 @@ class RunTrace {
 public:
     static constexpr size_t kLongest = 240;
 
-    explicit RunTrace(float interval = 1.0f) : _firstInterval(interval), _interval(interval) {}
+    // The samples never outgrow kLongest, so their room is made once here.
+    explicit RunTrace(float interval = 1.0f) : _firstInterval(interval), _interval(interval) {
+        _samples.reserve(kLongest);
+    }
     void Clear();
     // Called every fixed step with the value at the step's start and the step's game time: samples the
     // value when an interval has passed.
