@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
+#include "platform/Host.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -40,19 +41,18 @@ int WindowedGame::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double behind = 0.0;
+    double period = 1.0 / 60.0;
     bool redraw = true;
+    bool drew = false;
     bool wasFocused = true;
 
-    for (;;) {
+    auto frame = [&] {
         SDL_Event e;
-        // Without the focus the loop only waits for events.
-        bool got = _window.focused() ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 100) != 0;
-        while (got) {
-            if (e.type == SDL_QUIT) return 0;
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_QUIT) return false;
             if (_window.Handle(e)) renderer.ClearCaches();
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
             input.Handle(e, _window.points());
-            got = SDL_PollEvent(&e) != 0;
         }
 
         if (_window.focused() != wasFocused) {
@@ -65,7 +65,7 @@ int WindowedGame::Run() {
         }
 
         int rate = _scene.time().targetFrameRate > 0 ? _scene.time().targetFrameRate : _window.refreshRate();
-        const double period = 1.0 / std::max(rate, 1);
+        period = 1.0 / std::max(rate, 1);
         Uint64 now = SDL_GetPerformanceCounter();
         behind = std::min(behind + static_cast<double>(now - last) / frequency, kMostBehind);
         last = now;
@@ -76,17 +76,29 @@ int WindowedGame::Run() {
             behind -= period;
             ++ticks;
         }
-        if (ticks > 0 || redraw) {
+        drew = ticks > 0 || redraw;
+        if (drew) {
             queue.Collect(_scene);
             renderer.Draw(queue, _window.pixels());
             SDL_RenderPresent(_window.renderer());
             redraw = false;
-        } else if (_window.focused()) {
+        }
+        return true;
+    };
+
+    auto idle = [&] {
+        // Without the focus the loop only waits for events.
+        if (!_window.focused()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!drew) {
             // Wait for the next tick, waking a little early.
             double wait = (period - behind) * 1000.0 - 1.0;
             if (wait >= 1.0) SDL_Delay(static_cast<Uint32>(wait));
         }
-    }
+    };
+
+    Host::RunFrames(frame, idle);
+    return 0;
 }
 
 } // namespace fm

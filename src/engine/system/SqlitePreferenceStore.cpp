@@ -216,7 +216,10 @@ bool SqlitePreferenceStore::Write(sqlite3_stmt* stmt, const char* what) {
     // Once a write of the group has failed, the rest of the group must not land on its own.
     if (_groupDepth > 0 && !_groupOk) return false;
     const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        if (_groupDepth == 0 && _onCommit) _onCommit();
+        return true;
+    }
     Warn(what, rc);
     if (_groupDepth > 0) {
         _groupOk = false;
@@ -279,7 +282,11 @@ void SqlitePreferenceStore::CommitGroup() {
         return;
     }
     if (--_groupDepth > 0 || !_groupOk) return;
-    if (!Exec("COMMIT", "commit a group of writes")) DiscardGroup();
+    if (!Exec("COMMIT", "commit a group of writes")) {
+        DiscardGroup();
+        return;
+    }
+    if (_onCommit) _onCommit();
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "engine/system/PreferenceStore.h"
 
@@ -32,6 +34,10 @@ public:
     void CommitGroup() override;
     std::vector<std::string> Keys() const override;
 
+    // Called after every change that has reached the file: each write outside a group, each group
+    // committed. A web page copies the file into the browser's storage there.
+    void SetOnCommit(std::function<void()> onCommit) { _onCommit = std::move(onCommit); }
+
 private:
     enum class OpenResult { Ok, Unusable, Failed };
 
@@ -54,6 +60,7 @@ private:
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _keys = nullptr;
     int _groupDepth = 0;
+    std::function<void()> _onCommit;
     // False once a write inside the open group has failed: the group is then rolled back as a whole.
     bool _groupOk = true;
 };
