@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Input.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Input.h"
 
 namespace fm {
 

@@ -1,38 +1,42 @@
 #include "content/GameScene.h"
 
+#include "engine/scene/RenderComponents.h"
+#include "engine/scene/Scene.h"
+
+#include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
 #include "content/TowerBuilder.h"
-#include "engine/scene/RenderComponents.h"
-#include "engine/scene/Scene.h"
-#include "game/flow/Managers.h"
-#include "game/persistence/DataManager.h"
 
 namespace fm {
 
 namespace {
 
 // The layers that trigger areas and lookups name.
-constexpr const char* kLayers[] = {"Monster",     "FieldBoss", "FieldBossBody", "Chest",       "SoldierBody",
-                                   "Tower",       "Repair",    "RepairMove",    "BuildTrigger"};
+constexpr const char* kLayers[] = {"Monster", "FieldBoss", "FieldBossBody", "Chest",       "SoldierBody",
+                                   "Tower",   "Repair",    "RepairMove",    "BuildTrigger"};
 
 // The objects every behaviour finds by name.
 constexpr const char* kManagers[] = {"Managers",     "DataManager",       "UiTextManager",
                                      "AudioManager", "GooglePlayManager", "LoginManager"};
 
-}  // namespace
+} // namespace
 
 void BuildGameScene(Scene& scene) {
-    for (const char* layer : kLayers) scene.layers().Define(layer);
+    for (const char* layer : kLayers)
+        scene.layers().Define(layer);
     scene.Build([&] {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
         BuildEnemyManager(scene);
         BuildMainCamera(scene);
-        for (const char* name : kManagers) scene.CreateObject(name);
-        BuildInterface(scene);  // last: it wires the managers to the objects built above
+        for (const char* name : kManagers)
+            scene.CreateObject(name);
+        BuildInterface(scene); // last: it wires the managers to the objects built above
     });
 }
 
@@ -45,4 +49,4 @@ std::string DescribeGameState(Scene& scene) {
     return record->DescribeRecord() + run->DescribeRunState();
 }
 
-}  // namespace fm
+} // namespace fm

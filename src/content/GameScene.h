@@ -11,4 +11,4 @@ void BuildGameScene(Scene& scene);
 // The player's record and the run state, as the automation mode's `state` command prints them.
 std::string DescribeGameState(Scene& scene);
 
-}  // namespace fm
+} // namespace fm

@@ -16,6 +16,7 @@
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/SoldierTriggerScript.h"
 #include "game/battle/TowerManager.h"
+#include "game/data/SoldierClass.h"
 
 #include "content/LayerPairs.h"
 
@@ -87,33 +88,34 @@ struct SoldierRow {
     const char* weapon2;
     Vector3 aim2;
     const char* stack; // picture of the stacked projectiles, "" for none
+    float kick;        // how far the weapon recoils on a shot, for the classes that fire bullets
     const char* reason;
 };
 
 // clang-format off
 constexpr SoldierRow kSoldiers[] = {
     // type, name, controller, layer, attack radius, own box offset and size,
-    // weapon1 picture, its drawn size, its muzzle; weapon2 picture, its muzzle; stack picture; reason
+    // weapon1 picture, its drawn size, its muzzle; weapon2 picture, its muzzle; stack picture; kick; reason
     {SoldierType::Gunner1, "Gunner1", "SoldierGunner1", kSoldierLayer, 3.2f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Gunner1", {0.94f, 0.56f}, {-0.39f, -0.10f, 0.0f}, "", {}, "",
+     "Weapon_Gunner1", {0.94f, 0.56f}, {-0.39f, -0.10f, 0.0f}, "", {}, "", 0.06f,
      "the all-rounder: a rifle's reach, an area two thirds of the screen wide"},
     {SoldierType::Sniper1, "Sniper1", "SoldierSniper1", kSoldierLayer, 4.6f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Sniper1", {1.32f, 0.82f}, {-0.54f, -0.15f, 0.0f}, "", {}, "",
+     "Weapon_Sniper1", {1.32f, 0.82f}, {-0.54f, -0.15f, 0.0f}, "", {}, "", 0.1f,
      "slow (2 s) but the longest reach: picks monsters off before they reach the column"},
     {SoldierType::Bomb1, "Bomb1", "SoldierBomb1", kSoldierLayer, 3.0f, {0.0f, 0.47f}, {0.6f, 0.9f},
-     "Weapon_Bomb1", {0.88f, 0.6f}, {-0.35f, -0.08f, 0.0f}, "", {}, "",
+     "Weapon_Bomb1", {0.88f, 0.6f}, {-0.35f, -0.08f, 0.0f}, "", {}, "", 0.06f,
      "lobbed bombs land a little short of a rifle; the blast covers the rest"},
     {SoldierType::Repair1, "Repair1", "SoldierRepair1", "Repair", 0.0f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Repair1", {0.68f, 0.36f}, {-0.26f, 0.0f, 0.0f}, "", {}, "",
+     "Weapon_Repair1", {0.68f, 0.36f}, {-0.26f, 0.0f, 0.0f}, "", {}, "", 0.0f,
      "never shoots: a zero area collects no targets; its box meets the defence-tower slots"},
     {SoldierType::Pistol1, "Pistol1", "SoldierPistol1", kSoldierLayer, 2.2f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "Weapon_Pistol1", {0.56f, 0.28f}, {-0.22f, 0.04f, 0.0f}, "Weapon_Pistol1", {-0.22f, 0.04f, 0.0f}, "",
+     "Weapon_Pistol1", {0.56f, 0.28f}, {-0.22f, 0.04f, 0.0f}, "Weapon_Pistol1", {-0.22f, 0.04f, 0.0f}, "", 0.06f,
      "two quick guns (0.7 s) at close range: the squad's guard when monsters break through"},
     {SoldierType::Stone1, "Stone1", "SoldierStone1", kSoldierLayer, 2.6f, {0.0f, 0.45f}, {0.5f, 0.85f},
-     "", {0.48f, 0.36f}, {}, "", {}, "Stack_Stone1",
+     "", {0.48f, 0.36f}, {}, "", {}, "Stack_Stone1", 0.0f,
      "a throwing arm's reach; several stones fly at once from the stack"},
     {SoldierType::Witch1, "Witch1", "SoldierWitch1", kSoldierLayer, 3.4f, {0.0f, 0.48f}, {0.5f, 0.9f},
-     "Weapon_Witch1", {0.8f, 0.36f}, {-0.34f, 0.05f, 0.0f}, "", {}, "Stack_Witch1",
+     "Weapon_Witch1", {0.8f, 0.36f}, {-0.34f, 0.05f, 0.0f}, "", {}, "Stack_Witch1", 0.0f,
      "piercing orbs pay off along a line of monsters, so a reach beyond a rifle's"},
 };
 // clang-format on
@@ -174,14 +176,13 @@ AnimationClip ThrowClip() {
 void DefineAnimations(AnimationLibrary& library, const SoldierRow& row) {
     library.Define(row.controller, "Idle", IdleClip());
     library.Define(row.controller, "Run", RunClip());
-    switch (row.type) {
-    case SoldierType::Repair1: library.Define(row.controller, "Attack", HammerClip()); break;
-    case SoldierType::Stone1:
-    case SoldierType::Witch1: library.Define(row.controller, "Attack", ThrowClip()); break;
-    case SoldierType::Sniper1:
-        library.Define(row.controller, "Attack", RecoilClip("Body/Weapon1", 0.1f));
-        break;
-    default: library.Define(row.controller, "Attack", RecoilClip("Body/Weapon1", 0.06f)); break;
+    const SoldierClass* fights = SoldierClassOf(row.type);
+    if (fights && fights->repairs) {
+        library.Define(row.controller, "Attack", HammerClip());
+    } else if (fights && fights->stacks) {
+        library.Define(row.controller, "Attack", ThrowClip());
+    } else {
+        library.Define(row.controller, "Attack", RecoilClip("Body/Weapon1", row.kick));
     }
     library.Define(row.controller, "Attack1", RecoilClip("Body/Weapon1", 0.06f));
     library.Define(row.controller, "Attack2", RecoilClip("Body/Weapon2", 0.06f));

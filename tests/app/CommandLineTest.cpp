@@ -107,9 +107,9 @@ TEST(CommandLineTest, HelpWinsAndDocumentsEveryScriptCommand) {
     EXPECT_EQ(ParseWords({"-h", "--script", "x"}).error, "");
     const std::string usage = CommandLine::Usage();
     for (const char* word :
-         {"--headless", "--seed", "--data-dir", "--clock", "--script", "click", "pointer", "stick", "release",
-          "key", "wait", "frames", "clock +SECONDS", "text", "dump", "state", "screenshot", "quit", "F11",
-          "--bot", "--runs"}) {
+         {"--headless", "--seed",  "--data-dir", "--clock", "--script", "click",          "pointer",
+          "stick",      "release", "key",        "wait",    "frames",   "clock +SECONDS", "text",
+          "dump",       "state",   "screenshot", "quit",    "F11",      "--bot",          "--runs"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 

@@ -9,6 +9,7 @@
 #include "engine/system/DebugLog.h"
 #include "engine/system/MemoryPreferenceStore.h"
 #include "engine/system/Random.h"
+
 #include "platform/headless/NullAudioBackend.h"
 
 namespace fm::test {
@@ -37,4 +38,4 @@ struct TestServices {
     RecordingUrlOpener urls;
 };
 
-}  // namespace fm::test
+} // namespace fm::test

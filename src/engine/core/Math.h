@@ -17,9 +17,21 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     float magnitude() const { return std::sqrt(x * x + y * y); }
@@ -33,7 +45,9 @@ struct Vector2 {
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0.0f;
@@ -49,9 +63,24 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 
     constexpr Vector2 xy() const { return {x, y}; }
@@ -64,7 +93,9 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1.0f;
@@ -85,8 +116,12 @@ struct Color {
 namespace math {
 constexpr float Rad2Deg = 57.29578f;
 constexpr float Deg2Rad = 0.0174532924f;
-constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-}  // namespace math
+constexpr float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+} // namespace math
 
-}  // namespace fm
+} // namespace fm

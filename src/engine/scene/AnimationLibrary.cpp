@@ -33,4 +33,4 @@ bool AnimationLibrary::HasController(std::string_view controller) const {
     return _controllers.contains(controller);
 }
 
-}  // namespace fm
+} // namespace fm

@@ -60,4 +60,4 @@ private:
     ByName<ByName<AnimationClip>> _controllers;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -15,7 +15,7 @@ Transform* Resolve(Transform& root, const std::string& path) {
     return path.empty() ? &root : root.Find(path);
 }
 
-}  // namespace
+} // namespace
 
 void Animator::Play(std::string_view state) {
     ResetPose();
@@ -73,10 +73,13 @@ void Animator::Update() {
     Apply();
 }
 
-void Animator::OnDisable() { _time = 0.0f; }
+void Animator::OnDisable() {
+    _time = 0.0f;
+}
 
 void Animator::ResetPose() {
-    for (Transform* t : _touched) t->animationPose = {};
+    for (Transform* t : _touched)
+        t->animationPose = {};
     _touched.clear();
 }
 
@@ -94,12 +97,12 @@ void Animator::Apply() {
         float v = SampleTrack(track.keys, t);
         AnimationPose& pose = target->animationPose;
         switch (track.property) {
-            case AnimatedProperty::OffsetX: pose.offset.x = v; break;
-            case AnimatedProperty::OffsetY: pose.offset.y = v; break;
-            case AnimatedProperty::Rotation: pose.rotation = v; break;
-            case AnimatedProperty::ScaleX: pose.scale.x = v; break;
-            case AnimatedProperty::ScaleY: pose.scale.y = v; break;
-            case AnimatedProperty::Alpha: pose.alpha = v; break;
+        case AnimatedProperty::OffsetX: pose.offset.x = v; break;
+        case AnimatedProperty::OffsetY: pose.offset.y = v; break;
+        case AnimatedProperty::Rotation: pose.rotation = v; break;
+        case AnimatedProperty::ScaleX: pose.scale.x = v; break;
+        case AnimatedProperty::ScaleY: pose.scale.y = v; break;
+        case AnimatedProperty::Alpha: pose.alpha = v; break;
         }
     }
     for (size_t i = 0; i < _clip->sprites.size(); ++i) {
@@ -114,4 +117,4 @@ void Animator::Apply() {
     }
 }
 
-}  // namespace fm
+} // namespace fm

@@ -17,7 +17,7 @@ class Transform;
 // writes is visual only (Transform::animationPose and sprite swaps).
 class Animator final : public Component {
 public:
-    std::string controller;  // empty: no controller, nothing plays
+    std::string controller; // empty: no controller, nothing plays
 
     void Play(std::string_view state);
     const std::string& state() const { return _state; }
@@ -47,4 +47,4 @@ private:
     bool _settled = false; // the clip has ended and holds its last pose
 };
 
-}  // namespace fm
+} // namespace fm

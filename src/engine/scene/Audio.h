@@ -27,7 +27,7 @@ public:
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
-    virtual void Advance(float gameSeconds) = 0;  // called once per frame with the scaled frame time
+    virtual void Advance(float gameSeconds) = 0; // called once per frame with the scaled frame time
 };
 
-}  // namespace fm
+} // namespace fm

@@ -15,11 +15,13 @@ void AudioSource::Stop() {
     _voice = 0;
 }
 
-bool AudioSource::isPlaying() const { return _voice && scene().audio().IsPlaying(_voice); }
+bool AudioSource::isPlaying() const {
+    return _voice && scene().audio().IsPlaying(_voice);
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     if (!oneShot || mute) return;
     scene().audio().Play(std::move(oneShot), volume * volumeScale, false);
 }
 
-}  // namespace fm
+} // namespace fm

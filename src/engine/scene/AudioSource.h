@@ -26,4 +26,4 @@ private:
     AudioBackend::Voice _voice = 0;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -27,4 +27,4 @@ private:
     bool _pressed = false;
 };
 
-}  // namespace fm
+} // namespace fm

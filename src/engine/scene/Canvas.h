@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace fm {
 
@@ -15,4 +15,4 @@ public:
     static constexpr Vector2 kReferenceSize{540.0f, 960.0f};
 };
 
-}  // namespace fm
+} // namespace fm

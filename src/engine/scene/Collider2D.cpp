@@ -5,7 +5,9 @@
 
 namespace fm {
 
-void Collider2D::Awake() { scene().RegisterCollider(*this); }
+void Collider2D::Awake() {
+    scene().RegisterCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (_registered) scene().triggers().SetEnabled(_area, false);
@@ -29,7 +31,9 @@ TriggerWorld::AreaId BoxCollider2D::CreateArea(TriggerWorld& world) {
     return world.AddBox(gameObject().layer, _offset, _size);
 }
 
-void BoxCollider2D::PushShape(TriggerWorld& world) { world.SetBox(areaId(), _offset, _size); }
+void BoxCollider2D::PushShape(TriggerWorld& world) {
+    world.SetBox(areaId(), _offset, _size);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     _radius = radius;
@@ -40,6 +44,8 @@ TriggerWorld::AreaId CircleCollider2D::CreateArea(TriggerWorld& world) {
     return world.AddCircle(gameObject().layer, _offset, _radius);
 }
 
-void CircleCollider2D::PushShape(TriggerWorld& world) { world.SetCircle(areaId(), _offset, _radius); }
+void CircleCollider2D::PushShape(TriggerWorld& world) {
+    world.SetCircle(areaId(), _offset, _radius);
+}
 
-}  // namespace fm
+} // namespace fm

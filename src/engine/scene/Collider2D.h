@@ -64,4 +64,4 @@ private:
     float _radius = 0.5f;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -5,9 +5,13 @@
 
 namespace fm {
 
-Transform& Component::transform() const { return _object->transform; }
+Transform& Component::transform() const {
+    return _object->transform;
+}
 
-Scene& Component::scene() const { return _object->scene(); }
+Scene& Component::scene() const {
+    return _object->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -15,14 +19,20 @@ void Component::SetEnabled(bool enabled) {
     scene().ComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _object->activeInHierarchy();
+}
 
 RoutineId Component::StartCoroutine(Routine routine) {
     return scene().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { scene().StopRoutine(id); }
+void Component::StopCoroutine(RoutineId id) {
+    scene().StopRoutine(id);
+}
 
-void Component::StopAllCoroutines() { scene().StopRoutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    scene().StopRoutinesOf(*this);
+}
 
-}  // namespace fm
+} // namespace fm

@@ -63,7 +63,7 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _onEnableCalled = false; // OnEnable ran and OnDisable has not yet
 };
 
-}  // namespace fm
+} // namespace fm

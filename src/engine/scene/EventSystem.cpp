@@ -35,7 +35,7 @@ GameObject* TopmostIn(GameObject& object, Vector2 point) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 Affine2 EventSystem::CanvasMatrix(const Transform& t) {
     Affine2 m;
@@ -86,32 +86,32 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
         auto press = std::find_if(_presses.begin(), _presses.end(),
                                   [&](const Press& p) { return p.pointerId == e.pointerId; });
         switch (e.type) {
-            case PointerEvent::Type::Down: {
-                if (press != _presses.end()) _presses.erase(press);
-                GameObject* target = HandlerObject(RaycastTarget(scene, e.position));
-                if (!target) break;
-                _presses.push_back({e.pointerId, target});
-                if (PointerHandler* h = HandlerOn(*target)) h->OnPointerDown(e);
-                break;
+        case PointerEvent::Type::Down: {
+            if (press != _presses.end()) _presses.erase(press);
+            GameObject* target = HandlerObject(RaycastTarget(scene, e.position));
+            if (!target) break;
+            _presses.push_back({e.pointerId, target});
+            if (PointerHandler* h = HandlerOn(*target)) h->OnPointerDown(e);
+            break;
+        }
+        case PointerEvent::Type::Drag:
+            if (press != _presses.end() && press->object->activeInHierarchy()) {
+                if (PointerHandler* h = HandlerOn(*press->object)) h->OnDrag(e);
             }
-            case PointerEvent::Type::Drag:
-                if (press != _presses.end() && press->object->activeInHierarchy()) {
-                    if (PointerHandler* h = HandlerOn(*press->object)) h->OnDrag(e);
-                }
-                break;
-            case PointerEvent::Type::Up: {
-                if (press == _presses.end()) break;
-                GameObject* pressed = press->object;
-                _presses.erase(press);
-                if (!pressed->activeInHierarchy()) break;
-                PointerHandler* h = HandlerOn(*pressed);
-                if (!h) break;
-                h->OnPointerUp(e);
-                if (HandlerObject(RaycastTarget(scene, e.position)) == pressed) h->OnPointerClick(e);
-                break;
-            }
+            break;
+        case PointerEvent::Type::Up: {
+            if (press == _presses.end()) break;
+            GameObject* pressed = press->object;
+            _presses.erase(press);
+            if (!pressed->activeInHierarchy()) break;
+            PointerHandler* h = HandlerOn(*pressed);
+            if (!h) break;
+            h->OnPointerUp(e);
+            if (HandlerObject(RaycastTarget(scene, e.position)) == pressed) h->OnPointerClick(e);
+            break;
+        }
         }
     }
 }
 
-}  // namespace fm
+} // namespace fm

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Input.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Transform.h"
 
 namespace fm {
@@ -28,7 +28,7 @@ public:
 private:
     struct Press {
         int pointerId;
-        GameObject* object;  // the object whose handler took the press
+        GameObject* object; // the object whose handler took the press
     };
 
     static GameObject* HandlerObject(GameObject* hit);
@@ -36,4 +36,4 @@ private:
     std::vector<Press> _presses;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -43,7 +43,8 @@ void GameObject::RefreshActive(std::vector<GameObject*>& flipped) {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     flipped.push_back(this);
-    for (Transform* child : transform.children()) child->gameObject().RefreshActive(flipped);
+    for (Transform* child : transform.children())
+        child->gameObject().RefreshActive(flipped);
 }
 
-}  // namespace fm
+} // namespace fm

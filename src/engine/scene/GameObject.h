@@ -34,8 +34,7 @@ public:
     // The object's path from its root, "Root/Child/Leaf".
     std::string Path() const;
 
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
@@ -43,8 +42,7 @@ public:
         return component;
     }
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
             if constexpr (std::is_final_v<T>) {
                 // A final class has no subclasses: comparing the exact type is enough, and far cheaper.
@@ -56,8 +54,7 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : transform.children()) {
@@ -77,8 +74,7 @@ public:
         }
     }
 
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const Transform* t = &transform; t; t = t->parent()) {
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         }
@@ -103,4 +99,4 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-}  // namespace fm
+} // namespace fm

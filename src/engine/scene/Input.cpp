@@ -15,4 +15,4 @@ void Input::BeginFrame(std::vector<PointerEvent>& pointerEvents) {
     _pendingKeys.clear();
 }
 
-}  // namespace fm
+} // namespace fm

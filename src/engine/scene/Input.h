@@ -47,4 +47,4 @@ private:
     Vector2 _keyAxis;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -23,4 +23,4 @@ std::string_view LayerTable::LayerToName(int layer) const {
     return layer >= 0 && layer < static_cast<int>(_names.size()) ? std::string_view{_names[layer]} : "";
 }
 
-}  // namespace fm
+} // namespace fm

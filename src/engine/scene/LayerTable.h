@@ -12,12 +12,12 @@ public:
     static constexpr int kMaxLayers = 32;
 
     LayerTable();
-    int Define(std::string_view name);  // returns the existing index when already defined; -1 when full
-    int NameToLayer(std::string_view name) const;  // -1 when unknown
+    int Define(std::string_view name); // returns the existing index when already defined; -1 when full
+    int NameToLayer(std::string_view name) const; // -1 when unknown
     std::string_view LayerToName(int layer) const;
 
 private:
     std::vector<std::string> _names;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace fm {
 
@@ -12,4 +12,4 @@ public:
     Vector2 pivot{0.5f, 0.5f};
 };
 
-}  // namespace fm
+} // namespace fm

@@ -66,7 +66,11 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait_seconds(float seconds) { return {seconds}; }
-inline NextFrame next_frame() { return {}; }
+inline WaitSeconds wait_seconds(float seconds) {
+    return {seconds};
+}
+inline NextFrame next_frame() {
+    return {};
+}
 
-}  // namespace fm
+} // namespace fm

@@ -13,7 +13,8 @@ namespace fm {
 Scene::Scene(Services services) : _services(services) {}
 
 Scene::~Scene() {
-    for (RoutineEntry& r : _routines) r.handle.destroy();
+    for (RoutineEntry& r : _routines)
+        r.handle.destroy();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -136,7 +137,8 @@ void Scene::ComponentAttached(Component& component) {
 }
 
 void Scene::RunHooksOf(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) RunHooksOf(*object);
+    for (GameObject* object : objects)
+        RunHooksOf(*object);
 }
 
 void Scene::RunHooksOf(GameObject& object) {
@@ -159,7 +161,9 @@ std::vector<GameObject*>& Scene::AcquireScratch() {
     return list;
 }
 
-void Scene::ReleaseScratch() { --_scratchDepth; }
+void Scene::ReleaseScratch() {
+    --_scratchDepth;
+}
 
 void Scene::Enable(Component& c) {
     c._onEnableCalled = true;
@@ -193,8 +197,10 @@ void Scene::ActivationChanged(const std::vector<GameObject*>& flipped) {
 
 void Scene::ComponentEnabledChanged(Component& c) {
     if (!c._awoken || !c.gameObject().activeInHierarchy()) return;
-    if (c._enabled && !c._onEnableCalled) Enable(c);
-    else if (!c._enabled && c._onEnableCalled) Disable(c);
+    if (c._enabled && !c._onEnableCalled)
+        Enable(c);
+    else if (!c._enabled && c._onEnableCalled)
+        Disable(c);
 }
 
 void Scene::RunStarts() {
@@ -315,8 +321,10 @@ void Scene::DeliverTriggerEvents() {
         // A disabled behaviour gets no trigger notifications either.
         auto deliver = [&](Component& c) {
             if (!c._enabled || (c._unusedHooks & hook) != 0) return;
-            if (e.enter) c.OnTriggerEnter2D(*other);
-            else c.OnTriggerExit2D(*other);
+            if (e.enter)
+                c.OnTriggerEnter2D(*other);
+            else
+                c.OnTriggerExit2D(*other);
             // One that turned out to ignore them is left out from now on.
             if ((c._unusedHooks & hook) != 0) ++_receiverRound;
         };
@@ -395,8 +403,10 @@ void Scene::ResumeRoutines() {
         if (!ready) continue;
         p.wait = Routine::promise_type::Wait::None;
         h.resume();
-        if (h.done()) _routines[i].dead = true;
-        else p.suspendedFrame = _time.frameCount;
+        if (h.done())
+            _routines[i].dead = true;
+        else
+            p.suspendedFrame = _time.frameCount;
     }
     _resumingRoutines = false;
     SweepRoutines();
@@ -406,10 +416,12 @@ void Scene::SweepRoutines() {
     auto dead = std::stable_partition(_routines.begin(), _routines.end(),
                                       [](const RoutineEntry& r) { return !r.dead; });
     std::vector<Routine::Handle> finished;
-    for (auto it = dead; it != _routines.end(); ++it) finished.push_back(it->handle);
+    for (auto it = dead; it != _routines.end(); ++it)
+        finished.push_back(it->handle);
     _routines.erase(dead, _routines.end());
     // Destroyed after the list is settled: a routine's locals may stop other routines as they go.
-    for (Routine::Handle h : finished) h.destroy();
+    for (Routine::Handle h : finished)
+        h.destroy();
 }
 
 // --- reload ----------------------------------------------------------------------------------------
@@ -418,7 +430,8 @@ void Scene::ReloadNow() {
     std::unordered_set<const GameObject*> doomed;
     for (const auto& o : _objects) {
         const Transform* root = &o->transform;
-        while (root->parent()) root = root->parent();
+        while (root->parent())
+            root = root->parent();
         if (!root->gameObject()._persistent) doomed.insert(o.get());
     }
     for (const auto& o : _objects) {
@@ -452,4 +465,4 @@ void Scene::ReloadNow() {
     if (_content) Build([&] { _content(*this); });
 }
 
-}  // namespace fm
+} // namespace fm

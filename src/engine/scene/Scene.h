@@ -54,8 +54,7 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> roots() const;
-    template <class T>
-    T* FindObjectOfType() const {
+    template <class T> T* FindObjectOfType() const {
         for (Component* c : _components) {
             if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) return t;
         }
@@ -71,7 +70,7 @@ public:
     Input& input() { return _input; }
     EventSystem& eventSystem() { return _eventSystem; }
     AnimationLibrary& animations() { return _animations; }
-    Camera* mainCamera() const;  // the camera on the object tagged "MainCamera"
+    Camera* mainCamera() const; // the camera on the object tagged "MainCamera"
 
     DebugLog& log() const { return _services.log; }
     Random& random() const { return _services.random; }
@@ -80,7 +79,13 @@ public:
     AudioBackend& audio() const { return _services.audio; }
     UrlOpener& urls() const { return _services.urls; }
 
-    // Called by objects and components.
+private:
+    // The hooks below are the scene's side of objects and components; game code reaches them only
+    // through GameObject and Component.
+    friend class Collider2D;
+    friend class Component;
+    friend class GameObject;
+
     void RegisterCollider(Collider2D& collider);
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
@@ -92,7 +97,6 @@ public:
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
 
-private:
     struct RoutineEntry {
         Component* owner;
         Routine::Handle handle;
@@ -114,7 +118,6 @@ private:
     void ResumeRoutines();
     void SweepRoutines();
     void ReloadNow();
-    void DestroyObject(GameObject& object);
 
     Services _services;
     Time _time;
@@ -125,7 +128,7 @@ private:
     AnimationLibrary _animations;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _components;  // in the order they were attached
+    std::vector<Component*> _components; // in the order they were attached
     // The started ones, for each per-step hook, less the components found to keep its default.
     std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
     uint32_t _nextOrder = 0;
@@ -137,7 +140,7 @@ private:
     std::unordered_map<const GameObject*, Builder> _templates;
     GameObject* _templatesRoot = nullptr;
 
-    std::deque<std::vector<GameObject*>> _scratch;  // a deque keeps outer levels in place as it grows
+    std::deque<std::vector<GameObject*>> _scratch; // a deque keeps outer levels in place as it grows
     size_t _scratchDepth = 0;
     std::vector<Component*> _startingNow;
 
@@ -156,4 +159,4 @@ private:
     mutable Camera* _mainCamera = nullptr;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -19,4 +19,4 @@ struct Services {
     UrlOpener& urls;
 };
 
-}  // namespace fm
+} // namespace fm

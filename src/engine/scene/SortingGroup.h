@@ -8,7 +8,7 @@ namespace fm {
 class SortingGroup final : public Component {
 public:
     int sortingOrder = 0;
-    bool sortByY = true;  // lower on screen draws in front
+    bool sortByY = true; // lower on screen draws in front
 };
 
-}  // namespace fm
+} // namespace fm

@@ -7,8 +7,8 @@
 namespace fm {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2 Affine2::Inverse() const {
@@ -74,7 +74,8 @@ Affine2 Transform::localMatrix() const {
 
 Affine2 Transform::worldMatrix() const {
     Affine2 m = localMatrix();
-    for (const Transform* t = _parent; t; t = t->_parent) m = t->localMatrix() * m;
+    for (const Transform* t = _parent; t; t = t->_parent)
+        m = t->localMatrix() * m;
     return m;
 }
 
@@ -91,7 +92,8 @@ Affine2 Transform::visualMatrix() const {
 
 float Transform::visualAlpha() const {
     float alpha = 1.0f;
-    for (const Transform* t = this; t; t = t->_parent) alpha *= t->animationPose.alpha;
+    for (const Transform* t = this; t; t = t->_parent)
+        alpha *= t->animationPose.alpha;
     return alpha;
 }
 
@@ -106,7 +108,8 @@ Vector3 Transform::position() const {
 
 float Transform::worldZ() const {
     float z = 0;
-    for (const Transform* t = this; t; t = t->_parent) z += t->localPosition.z;
+    for (const Transform* t = this; t; t = t->_parent)
+        z += t->localPosition.z;
     return z;
 }
 
@@ -133,7 +136,8 @@ Transform::Pose2D Transform::worldPose() const {
 
 float Transform::rotation() const {
     float r = 0;
-    for (const Transform* t = this; t; t = t->_parent) r += t->localRotation;
+    for (const Transform* t = this; t; t = t->_parent)
+        r += t->localRotation;
     return r;
 }
 
@@ -171,4 +175,4 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {p.x, p.y, world.z - worldZ()};
 }
 
-}  // namespace fm
+} // namespace fm

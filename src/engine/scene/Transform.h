@@ -37,7 +37,7 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     Vector3 localPosition;
-    float localRotation = 0.0f;  // degrees about the view axis
+    float localRotation = 0.0f; // degrees about the view axis
     Vector3 localScale{1.0f, 1.0f, 1.0f};
     AnimationPose animationPose;
 
@@ -83,4 +83,4 @@ private:
     std::vector<Transform*> _children;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -10,4 +10,4 @@ public:
     virtual void Open(std::string_view url) = 0;
 };
 
-}  // namespace fm
+} // namespace fm

@@ -10,11 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/ExplosionScript.h"
 #include "game/battle/MissileScript.h"
 #include "game/battle/SoldierStatus.h"
-#include "game/flow/Managers.h"
+#include "game/data/SoldierClass.h"
 
 namespace fm {
 
@@ -183,7 +184,7 @@ void EnemyManager::FixedUpdate() {
         _timer += step;
         if (_timer >= kNextStageFallback && !_startNextStageTimer) {
             _startNextStageTimer = true;
-            if (fm::Managers* m = managers()) m->StageNext();
+            if (BattleEvents* m = managers()) m->StageNext();
         }
         return;
     }
@@ -283,7 +284,7 @@ void EnemyManager::Free(GameObject& Monster, bool dieMonster) {
 
 void EnemyManager::CheckAllDie(bool dieMonster) {
     if (!dieMonster || !actorMonster.empty() || !currentStageMonster.empty()) return;
-    if (fm::Managers* m = managers()) m->StageNext();
+    if (BattleEvents* m = managers()) m->StageNext();
 }
 
 void EnemyManager::ClearMoster() {
@@ -311,38 +312,38 @@ void EnemyManager::CloudInit() {
 
 void EnemyManager::AttackMonster(GameObject& sd, SoldierType sT, int dam, Vector3 msPos, bool critical,
                                  bool weapon1, const StackMap* guidedBullet) {
-    switch (sT) {
-    case SoldierType::Gunner1:
-        if (!GunnerBulletOrigin || gunnerEffectList.empty()) return;
-        ObjectRotate(sd, msPos, NextEffect(gunnerEffectList, gunnerEffectIndex),
-                     AllocBullet(*GunnerBulletOrigin), "GunnerShot", dam, critical, true);
+    const SoldierClass* row = SoldierClassOf(sT);
+    if (!row) return;
+    switch (row->shot) {
+    case ShotKind::Bullet: {
+        const ShotSource source = ShotSourceOf(sT);
+        if (!source.origin || source.effects->empty()) return;
+        // Only a class with two weapons fires from the second one.
+        ObjectRotate(sd, msPos, NextEffect(*source.effects, *source.index), AllocBullet(*source.origin),
+                     row->shotAnimation, dam, critical, row->weapons < 2 || weapon1);
         return;
-    case SoldierType::Sniper1:
-        if (!SniperBulletOrigin || sniperEffectList.empty()) return;
-        ObjectRotate(sd, msPos, NextEffect(sniperEffectList, sniperEffectIndex),
-                     AllocBullet(*SniperBulletOrigin), "SniperShot", dam, critical, true);
-        return;
-    case SoldierType::Bomb1:
-        if (!BomberBulletOrigin || bomberEffectList.empty()) return;
-        ObjectRotate(sd, msPos, NextEffect(bomberEffectList, bomberEffectIndex),
-                     AllocBullet(*BomberBulletOrigin), "BomberShot", dam, critical, true);
-        return;
-    case SoldierType::Pistol1:
-        if (!PistolBulletOrigin || pistolEffectList.empty()) return;
-        ObjectRotate(sd, msPos, NextEffect(pistolEffectList, pistolEffectIndex),
-                     AllocBullet(*PistolBulletOrigin), "PistolShot", dam, critical, weapon1);
-        return;
-    case SoldierType::Stone1:
-    case SoldierType::Witch1:
+    }
+    case ShotKind::Stacked:
         if (!guidedBullet) return;
         for (const auto& [slot, weapon] : *guidedBullet) {
             if (weapon && weapon->activeSelf()) GuidedObjectRotate(sd, msPos, *weapon, dam, critical);
         }
         return;
-    default:
-        // Every other class, the repairer among them, fires nothing.
-        return;
+    case ShotKind::None: return;
     }
+}
+
+EnemyManager::ShotSource EnemyManager::ShotSourceOf(SoldierType sT) {
+    const std::pair<SoldierType, ShotSource> sources[] = {
+        {SoldierType::Gunner1, {GunnerBulletOrigin, &gunnerEffectList, &gunnerEffectIndex}},
+        {SoldierType::Sniper1, {SniperBulletOrigin, &sniperEffectList, &sniperEffectIndex}},
+        {SoldierType::Bomb1, {BomberBulletOrigin, &bomberEffectList, &bomberEffectIndex}},
+        {SoldierType::Pistol1, {PistolBulletOrigin, &pistolEffectList, &pistolEffectIndex}},
+    };
+    for (const auto& [type, source] : sources) {
+        if (type == sT) return source;
+    }
+    return {nullptr, &gunnerEffectList, &gunnerEffectIndex};
 }
 
 GameObject& EnemyManager::NextEffect(std::vector<GameObject*>& pool, int& index) {
@@ -384,9 +385,10 @@ void EnemyManager::ObjectRotate(GameObject& sd, Vector3 msPos, GameObject& Effec
     // 2.
     Vector3 weaponPos = weapon ? weapon->position() : sd.transform.position();
     float angle = AimAngle(weaponPos, msPos);
-    // 3. Pistols do not turn their guns. A mirrored soldier (facing right) reverses every turn of its
-    // weapon, so the turn is mirrored too, to keep the barrel on the aim.
-    if (weapon && shooter != SoldierType::Pistol1) {
+    // 3. Some classes (pistols) do not turn their guns. A mirrored soldier (facing right) reverses every
+    // turn of its weapon, so the turn is mirrored too, to keep the barrel on the aim.
+    const SoldierClass* row = SoldierClassOf(shooter);
+    if (weapon && row && row->turnsWeapon) {
         weapon->SetRotation(facing > 0.0f ? angle + kWeaponTurnFacingLeft
                                           : -(angle + kWeaponTurnFacingRight));
     }
@@ -433,8 +435,8 @@ void EnemyManager::SummonExplosion(Vector3 pos, int d) {
     if (auto* animator = explosion.GetComponentInChildren<Animator>()) animator->Play("Explosion");
 }
 
-fm::Managers* EnemyManager::managers() {
-    if (!_managers) _managers = fm::Managers::Find(scene());
+BattleEvents* EnemyManager::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

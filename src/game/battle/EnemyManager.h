@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 
@@ -13,7 +13,7 @@ namespace fm {
 
 class EnemyStatus;
 class GameObject;
-class Managers;
+class BattleEvents;
 
 // The monster side of the battle, on the scene object "EnemyManager": decides which monsters a stage
 // brings, spawns them one per fixed step around the field, drives every living monster, tells the
@@ -120,10 +120,17 @@ public:
 
 private:
     void Spawn();
+    // A bullet-firing class's shot template and its muzzle effects with their turn.
+    struct ShotSource {
+        GameObject* origin;
+        std::vector<GameObject*>* effects;
+        int* index;
+    };
+    ShotSource ShotSourceOf(SoldierType sT);
     GameObject& NextEffect(std::vector<GameObject*>& pool, int& index);
-    fm::Managers* managers();
+    BattleEvents* managers();
 
-    fm::Managers* _managers = nullptr;
+    BattleEvents* _managers = nullptr;
 };
 
 } // namespace fm

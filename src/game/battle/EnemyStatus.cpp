@@ -7,9 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/SoldierStatus.h"
+#include "game/data/RunRules.h"
 #include "game/data/TableData.h"
-#include "game/flow/Managers.h"
 #include "game/ui/UiTextManager.h"
 
 namespace fm {
@@ -34,7 +35,7 @@ void EnemyStatus::OnEnable() {
     if (!UiMng) {
         if (GameObject* ui = scene().Find("UiTextManager")) UiMng = ui->GetComponent<UiTextManager>();
     }
-    if (!Managers) Managers = fm::Managers::Find(scene());
+    if (!Managers) Managers = BattleEvents::Find(scene());
 }
 
 void EnemyStatus::Load(GameObject& target, int currentStage) {
@@ -53,15 +54,10 @@ void EnemyStatus::SetStatus(int stage) {
     auto row = TableData::enemyData.find(static_cast<int>(MonsterType));
     if (row == TableData::enemyData.end()) return;
     const Protocol::TableEnemy& enemy = row->second;
-    int type = static_cast<int>(MonsterType);
-    if (type < 10000) {
-        hp = enemy.hp + (stage / 2 + 1);
-        dam = enemy.dam + stage / 7 + 1;
-    } else {
-        int k = type % 10000;
-        hp = enemy.hp + (k + 2 * stage) * (stage / 2 + 1);
-        dam = (k + 2) * (enemy.dam + stage / 7 + 1);
-    }
+    const RunRules::MonsterStats stats =
+        RunRules::MonsterStatsAt(static_cast<int>(MonsterType), enemy.hp, enemy.dam, stage);
+    hp = stats.hp;
+    dam = stats.dam;
     maxHp = static_cast<int>(hp);
     atckSpd = static_cast<int>(enemy.atkSpd);
     mvSpd = static_cast<int>(enemy.mvSpd);
@@ -180,7 +176,7 @@ void EnemyStatus::ApplyDam(SoldierType sT, int damage, bool critical) {
     }
     // 5. The bar.
     if (!HpBar && UiMng) {
-        if (GameObject* bar = UiMng->SetHpBar(gameObject())) {
+        if (GameObject* bar = UiMng->SetHpBar(gameObject(), this)) {
             if (Transform* fill = bar->transform.Find("bar")) HpBar = &fill->gameObject();
         }
     }

@@ -2,24 +2,25 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/RenderComponents.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
+#include "game/ui/HpBarHolder.h"
 
 namespace fm {
 
 class Animator;
 class GameObject;
-class Managers;
+class BattleEvents;
 class UiTextManager;
 
 // One monster: its stats for the stage, its straight walk at the tower, its melee blows on soldiers
 // and on the tower, the damage it takes, its hit flash and its hit-point bar. A pooled slot of the
 // EnemyManager, which calls Load when it spawns and Control once per fixed step while it lives.
-class EnemyStatus final : public Component {
+class EnemyStatus final : public Component, public HpBarHolder {
 public:
     static constexpr float kFlashSeconds = 0.07f;
     static constexpr float kWalkFactor = 0.2f; // mvSpd 5 walks one unit per second
@@ -36,7 +37,7 @@ public:
     std::vector<GameObject*> triggerList; // soldier bodies touching the monster, in order of contact
     GameObject* _target = nullptr;
     UiTextManager* UiMng = nullptr;   // on the scene object "UiTextManager"
-    fm::Managers* Managers = nullptr; // on the scene object "Managers"
+    BattleEvents* Managers = nullptr; // on the scene object "Managers"
     bool atkSw = false;
     Vector3 direction;
     float atkCool = 0.0f;
@@ -59,7 +60,8 @@ public:
     void Control();
     void Attack();
     void ApplyDam(SoldierType sT, int damage, bool critical);
-    void FreeHpBar();
+    void FreeHpBar() override;
+    float HpBarHeight() const override { return hpBarHeight; }
 
 private:
     void Play(const char* state);

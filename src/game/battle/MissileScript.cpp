@@ -4,8 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyStatus.h"
-#include "game/flow/Managers.h"
+#include "game/data/SoldierClass.h"
 
 namespace fm {
 
@@ -14,11 +15,11 @@ void MissileScript::Awake() {
     _monsterLayer = layers.NameToLayer("Monster");
     _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
     _chestLayer = layers.NameToLayer("Chest");
-    Managers = fm::Managers::Find(scene());
+    Managers = BattleEvents::Find(scene());
 }
 
 void MissileScript::OnEnable() {
-    if (!Managers) Managers = fm::Managers::Find(scene());
+    if (!Managers) Managers = BattleEvents::Find(scene());
     lifeCnt = 0.0f;
 }
 
@@ -46,10 +47,12 @@ void MissileScript::OnTriggerEnter2D(Collider2D& other) {
     // 1. Only monsters, field bosses and the chest count.
     int layer = other.gameObject().layer;
     if (layer != _monsterLayer && layer != _fieldBossBodyLayer && layer != _chestLayer) return;
-    // 2. A witch's shot passes through; every other shot hits once.
-    if (sT != SoldierType::Witch1) attackSw = true;
-    // 3. A bomber's shot explodes instead of hitting.
-    if (sT == SoldierType::Bomb1) {
+    const SoldierClass* row = SoldierClassOf(sT);
+    const bool pierces = row && row->pierces;
+    // 2. A piercing shot (the witch's) passes through; every other shot hits once.
+    if (!pierces) attackSw = true;
+    // 3. An exploding shot (the bomber's) explodes instead of hitting.
+    if (row && row->explodes) {
         if (Managers) Managers->SummonExplosion(transform().position(), _d);
         gameObject().SetActive(false);
         return;
@@ -59,7 +62,7 @@ void MissileScript::OnTriggerEnter2D(Collider2D& other) {
         if (auto* monster = other.gameObject().GetComponent<EnemyStatus>())
             monster->ApplyDam(sT, _d, _critical);
     }
-    if (sT != SoldierType::Witch1) gameObject().SetActive(false);
+    if (!pierces) gameObject().SetActive(false);
 }
 
 } // namespace fm

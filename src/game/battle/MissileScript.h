@@ -6,7 +6,7 @@
 
 namespace fm {
 
-class Managers;
+class BattleEvents;
 
 // A shot in flight: flies along its negative up axis (its picture points down), hits the first monster,
 // field boss or chest it enters and is put away; a witch's shot passes through and hits everything it
@@ -17,7 +17,7 @@ public:
     float life = 0.5f; // seconds of flight
     int _d = 0;
     float lifeCnt = 0.0f;
-    fm::Managers* Managers = nullptr; // on the scene object "Managers"
+    BattleEvents* Managers = nullptr; // on the scene object "Managers"
     SoldierType sT = SoldierType::none;
     bool attackSw = false;
     bool _critical = false;

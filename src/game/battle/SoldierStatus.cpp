@@ -10,18 +10,31 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/MissileScript.h"
+#include "game/battle/TowerManager.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/SoldierData.h"
-#include "game/flow/Managers.h"
 
 namespace fm {
 
 namespace {
 
 bool UsesStack(SoldierType type) {
-    return type == SoldierType::Stone1 || type == SoldierType::Witch1;
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->stacks;
+}
+
+bool Repairs(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->repairs;
+}
+
+bool AlternatesWeapons(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->weapons == 2;
 }
 
 } // namespace
@@ -68,7 +81,7 @@ void SoldierStatus::InitData(const Protocol::SoldierData& sd, int thombValue, fl
     if (WeaponStack) WeaponStack->SetActive(false);
 
     if (dicStack.empty() && WeaponStack) {
-        char name[24];  // "stack" and any int
+        char name[24]; // "stack" and any int
         for (int k = 1; k <= kStackCount; ++k) {
             std::snprintf(name, sizeof name, "stack%d", k);
             Transform* stack = WeaponStack->transform.Find(name);
@@ -111,8 +124,8 @@ void SoldierStatus::ApplyDamage(int dam) {
             return;
         }
     }
-    int dtdNo = soldierType == SoldierType::Repair1 && repairTowerNum > 0 ? repairTowerNum : 0;
-    if (Managers* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
+    int dtdNo = Repairs(soldierType) && repairTowerNum > 0 ? repairTowerNum : 0;
+    if (BattleEvents* controller = managers()) controller->DieSoldier(soldierType, soldierNo, dtdNo);
 }
 
 // --- the squad step ------------------------------------------------------------------------------------
@@ -219,7 +232,7 @@ void SoldierStatus::RepairControl() {
 
     if (!RepairTarget) {
         if (atkCool > atkSpdf) {
-            Managers* controller = managers();
+            BattleEvents* controller = managers();
             if (controller && controller->CheckRepairTower()) {
                 controller->TowerRepairSec();
                 if (anim) anim->Play("Attack");
@@ -332,7 +345,7 @@ void SoldierStatus::Attack() {
     }
     if (!aimed) return;
 
-    if (Managers* controller = managers()) {
+    if (BattleEvents* controller = managers()) {
         if (UsesStack(soldierType)) {
             controller->AttackMonster(gameObject(), msPos, dicStack);
         } else {
@@ -341,7 +354,7 @@ void SoldierStatus::Attack() {
     }
 
     atkCool = 0.0f;
-    if (soldierType == SoldierType::Pistol1) {
+    if (AlternatesWeapons(soldierType)) {
         if (_pistolWeapon1) {
             if (anim) anim->Play("Attack1");
             _pistolWeapon1 = false;
@@ -448,7 +461,11 @@ void SoldierStatus::SetRepairData(GameObject& repairTarget, int tN) {
     RepairTarget = &repairTarget;
     repairTowerNum = tN;
     _repairMove = true;
-    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairMoveLayer;
+    if (Repairs(soldierType)) gameObject().layer = _repairMoveLayer;
+}
+
+void SoldierStatus::ParkAtRepairPoint() {
+    transform().SetPosition(TowerManager::kRepairPosition);
 }
 
 void SoldierStatus::MoveStop(int dtn) {
@@ -461,11 +478,11 @@ void SoldierStatus::InitRepairData() {
     repairTowerNum = 0;
     _repairMove = false;
     _complete = false;
-    if (soldierType == SoldierType::Repair1) gameObject().layer = _repairLayer;
+    if (Repairs(soldierType)) gameObject().layer = _repairLayer;
 }
 
-Managers* SoldierStatus::managers() {
-    if (!_managers) _managers = Managers::Find(scene());
+BattleEvents* SoldierStatus::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

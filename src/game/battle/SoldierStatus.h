@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
+#include "game/persistence/RepairWorker.h"
 
 namespace fm {
 
@@ -16,7 +17,7 @@ class Animator;
 class EnemyStatus;
 class GameObject;
 class Image;
-class Managers;
+class BattleEvents;
 class Transform;
 
 namespace Protocol {
@@ -26,7 +27,7 @@ struct SoldierData;
 // The behaviour of one pooled soldier: hit points, attack and stack timers, the monsters, field bosses
 // and chest inside its attack area, its target, and for repairers the repair and building work. The tower's
 // fixed step drives it; SoldierTriggerScript on its child "AttackTrigger" feeds the target lists.
-class SoldierStatus final : public Component {
+class SoldierStatus final : public Component, public RepairWorker {
 public:
     static constexpr int kStackCount = 6;
     static constexpr int kTriggerBossCapacity = 8;
@@ -103,10 +104,11 @@ public:
     void SetBigDiatance(bool set);
 
     // Repair assignment.
-    void SetRepairData(GameObject& repairTarget, int tN);
+    void SetRepairData(GameObject& repairTarget, int tN) override;
     void InitRepairData();
     void BuildStart() { _complete = false; }
-    void CompleteBuild() { _complete = true; }
+    void CompleteBuild() override { _complete = true; }
+    void ParkAtRepairPoint() override;
     void MoveStop(int dtn);
 
     // Draws the soldier a little aside from its spot, whichever way it faces: the body (with weapons and
@@ -135,7 +137,7 @@ private:
     bool ListContainsTarget() const;
     // The entry of that monster number, or the end of the list.
     std::vector<MonsterEntry>::iterator FindMonster(int monsterNo);
-    Managers* managers();
+    BattleEvents* managers();
 
     GameObject* _chest = nullptr;
     GameObject* _target = nullptr;
@@ -151,7 +153,7 @@ private:
     Transform* _shifted[4] = {}; // "Body", "HpBar", "HpBarBack", "WeaponStack"
     int _repairLayer = -1;
     int _repairMoveLayer = -1;
-    Managers* _managers = nullptr;
+    BattleEvents* _managers = nullptr;
 };
 
 } // namespace fm

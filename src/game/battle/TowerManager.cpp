@@ -11,13 +11,14 @@
 #include "engine/system/DebugLog.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerShake.h"
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameData.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
-#include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 #include "game/ui/JoyStick.h"
 
@@ -33,10 +34,15 @@ int Key(BuffType type) {
 constexpr float kSpreadStep = 0.45f;
 constexpr float kSpreadColumns[] = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f};
 
-// The seven classes in play, in the order of the templates soldier1 .. soldier7.
-constexpr SoldierType kBaseTypes[] = {SoldierType::Gunner1, SoldierType::Sniper1, SoldierType::Bomb1,
-                                      SoldierType::Repair1, SoldierType::Pistol1, SoldierType::Stone1,
-                                      SoldierType::Witch1};
+bool IsRepairer(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row && row->repairs;
+}
+
+int WeaponsOf(SoldierType type) {
+    const SoldierClass* row = SoldierClassOf(type);
+    return row ? row->weapons : 0;
+}
 
 Transform* Child(const GameObject& object, const char* path) {
     return object.transform.Find(path);
@@ -111,8 +117,9 @@ void TowerManager::CreatePool() {
         }
     }
     GameObject* templates[] = {soldier1, soldier2, soldier3, soldier4, soldier5, soldier6, soldier7};
-    for (size_t i = 0; i < std::size(kBaseTypes); ++i) {
-        if (templates[i]) soldierByType[kBaseTypes[i]] = templates[i];
+    const auto classes = SoldierClasses();
+    for (size_t i = 0; i < std::size(templates) && i < classes.size(); ++i) {
+        if (templates[i]) soldierByType[classes[i].type] = templates[i];
     }
     soldierNo = 1;
 }
@@ -240,7 +247,7 @@ void TowerManager::ApplyHp(int dam) {
     UpdateHpBar();
     if (hp > 0) return;
     if (towerSprite) towerSprite->sprite = TowerRubbleSprite;
-    if (Managers* controller = managers()) controller->StageReward();
+    if (BattleEvents* controller = managers()) controller->StageReward();
 }
 
 void TowerManager::TowerRepairSec(int repairAmount) {
@@ -357,16 +364,16 @@ bool TowerManager::BuyRandomActiveSoldier() {
     // would draw for ever: a refused repairer then places nobody.
     bool redraw = OwnsFighter();
     if (actorSoldiers.empty()) {
-        while (redraw && type == SoldierType::Repair1)
+        while (redraw && IsRepairer(type))
             type = DrawOwnedType();
     }
     bool repairersFull = static_cast<int>(actorRepair.size()) >= maxRepairCount ||
                          static_cast<int>(actorRepair.size()) >= kMaxRepairers;
     if (repairersFull) {
-        while (redraw && type == SoldierType::Repair1)
+        while (redraw && IsRepairer(type))
             type = DrawOwnedType();
     }
-    if (type != SoldierType::Repair1 || (!actorSoldiers.empty() && !repairersFull)) Alloc(type);
+    if (!IsRepairer(type) || (!actorSoldiers.empty() && !repairersFull)) Alloc(type);
     soldierNo += 1;
     return true;
 }
@@ -375,7 +382,7 @@ bool TowerManager::OwnsFighter() {
     DataManager* data = dataManager();
     if (!data) return false;
     for (const auto& [type, record] : data->gameData->soldier) {
-        if (type != static_cast<int>(SoldierType::Repair1)) return true;
+        if (!IsRepairer(static_cast<SoldierType>(type))) return true;
     }
     return false;
 }
@@ -407,7 +414,7 @@ void TowerManager::Alloc(SoldierType sT) {
     const GameObject& from = *origin->second;
 
     Dress(*sd, from, sT);
-    if (sT == SoldierType::Repair1) {
+    if (IsRepairer(sT)) {
         PlaceAtRepairPoint(*sd);
     } else {
         PlaceInSquad(*sd);
@@ -423,12 +430,9 @@ void TowerManager::Alloc(SoldierType sT) {
     CopySprite(from, *sd, "Body/Head");
     SetChildActive(*sd, "Body/Weapon1", false);
     SetChildActive(*sd, "Body/Weapon2", false);
-    if (sT == SoldierType::Pistol1) {
-        CopyWeapon(from, *sd, "Body/Weapon1", "Body/Weapon1/Aim");
-        CopyWeapon(from, *sd, "Body/Weapon2", "Body/Weapon2/Aim");
-    } else if (sT != SoldierType::Stone1) {
-        CopyWeapon(from, *sd, "Body/Weapon1", "Body/Weapon1/Aim");
-    }
+    const int weapons = WeaponsOf(sT);
+    if (weapons >= 1) CopyWeapon(from, *sd, "Body/Weapon1", "Body/Weapon1/Aim");
+    if (weapons >= 2) CopyWeapon(from, *sd, "Body/Weapon2", "Body/Weapon2/Aim");
 
     // A type the player does not own goes straight back to the pool: placed but in no list, the object
     // would stay taken and be driven by nothing until the game restarts.
@@ -485,14 +489,26 @@ void TowerManager::PlaceInSquad(GameObject& sd) {
     ++_squadPlaced;
 }
 
+const std::string* TowerManager::StackSpriteOf(SoldierType sT) const {
+    const SoldierClass* row = SoldierClassOf(sT);
+    if (!row || !row->stacks) return nullptr;
+    const std::pair<SoldierType, const std::string*> sprites[] = {
+        {SoldierType::Stone1, &StoneWeaponSprite},
+        {SoldierType::Witch1, &WitchWeaponSprite},
+    };
+    for (const auto& [type, sprite] : sprites) {
+        if (type == sT) return sprite;
+    }
+    return nullptr;
+}
+
 void TowerManager::AddToLists(GameObject& sd, SoldierType sT, int damage) {
     auto* status = sd.GetComponent<SoldierStatus>();
-    if (sT == SoldierType::Repair1) {
+    if (IsRepairer(sT)) {
         if (DataManager* data = dataManager()) data->CheckDefenceTower(sd, 0);
         actorRepair[soldierNo] = &sd;
     } else {
-        if (sT == SoldierType::Witch1) status->SetStackSprite(WitchWeaponSprite, damage);
-        if (sT == SoldierType::Stone1) status->SetStackSprite(StoneWeaponSprite, damage);
+        if (const std::string* stack = StackSpriteOf(sT)) status->SetStackSprite(*stack, damage);
         actorSoldiers[soldierNo] = &sd;
     }
     actorSoldierTypes[sT] += 1;
@@ -527,7 +543,7 @@ void TowerManager::Free(GameObject& sd) {
 }
 
 bool TowerManager::DieSoldier(SoldierType sT, int sN) {
-    auto& list = sT == SoldierType::Repair1 ? actorRepair : actorSoldiers;
+    auto& list = IsRepairer(sT) ? actorRepair : actorSoldiers;
     auto entry = list.find(sN);
     if (entry == list.end()) return false;
     GameObject* sd = entry->second;
@@ -571,8 +587,8 @@ void TowerManager::DecreaseActvSoldier(SoldierType sT) {
 void TowerManager::TextSoldier(const std::string& soldierType) {
     SoldierType parsed;
     if (!TryParse(soldierType, parsed)) return;
-    for (SoldierType type : kBaseTypes) {
-        Alloc(type);
+    for (const SoldierClass& row : SoldierClasses()) {
+        Alloc(row.type);
         soldierNo += 1;
     }
 }
@@ -594,8 +610,8 @@ const Protocol::SoldierData* TowerManager::OwnedRecord(SoldierType sT) {
     return owned == data->gameData->soldier.end() ? nullptr : &owned->second;
 }
 
-Managers* TowerManager::managers() {
-    if (!_managers) _managers = Managers::Find(scene());
+BattleEvents* TowerManager::managers() {
+    if (!_managers) _managers = BattleEvents::Find(scene());
     return _managers;
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
@@ -17,7 +17,7 @@ class DataManager;
 class GameObject;
 class Image;
 class JoyStick;
-class Managers;
+class BattleEvents;
 class SoldierStatus;
 class SpriteRenderer;
 class TowerShake;
@@ -144,13 +144,15 @@ private:
     void PlaceInSquad(GameObject& sd);
     void PlaceAtRepairPoint(GameObject& sd);
     void AddToLists(GameObject& sd, SoldierType sT, int damage);
+    // The picture of a stacking class's stack pieces; null for the classes that stack nothing.
+    const std::string* StackSpriteOf(SoldierType sT) const;
     void ReleaseType(SoldierType sT);
     void FreeList(std::map<int, GameObject*>& list);
     void MoveCenter(float step);
     void GatherSquad(float step);
     void CommandSquad();
     const Protocol::SoldierData* OwnedRecord(SoldierType sT);
-    Managers* managers();
+    BattleEvents* managers();
     DataManager* dataManager();
 
     std::array<SoldierStatus*, kPoolSize> _status{}; // the behaviour of each pool object
@@ -158,7 +160,7 @@ private:
     float _allocPos = kAllocPosStart;
     int _squadPlaced = 0; // squad soldiers placed in this run: picks the drawn column
     int _currentDefenceTower = 0;
-    Managers* _managers = nullptr;
+    BattleEvents* _managers = nullptr;
     DataManager* _dataMng = nullptr;
     JoyStick* _joyStick = nullptr;
 };

@@ -26,4 +26,4 @@ inline int TruncateToInt(float value) {
     return static_cast<int>(value);
 }
 
-}  // namespace fm
+} // namespace fm

@@ -1,6 +1,6 @@
 #include "game/data/TableData.h"
 
-#include <utility>
+#include <initializer_list>
 
 namespace fm {
 
@@ -68,6 +68,28 @@ struct FieldBossRow {
     int rewardValue, randX1, randX2, randY1, randY2, originX, originY;
 };
 
+struct StageRow {
+    int stage;
+    std::initializer_list<int> monsters; // monster values in spawn order
+};
+
+struct QuestRow {
+    QuestType type;
+    int maxCount, rewardValue;
+    const char* dataKey; // nullptr when the quest keeps no stored counter
+};
+
+struct CouponRow {
+    const char* code;
+    int diamonds;
+};
+
+template <typename E> struct TextRow {
+    E type;
+    const char* english;
+    const char* korean;
+};
+
 constexpr SoldierRow kSoldiers[] = {
     {SoldierType::Gunner1, 100, 2, 100, 10, 1, 1},       {SoldierType::Gunner2, 100, 4, 200, 10, 0, 0},
     {SoldierType::Gunner3, 100, 6, 3000, 10, 0, 0},      {SoldierType::Gunner4, 100, 10, 10000, 10, 0, 0},
@@ -131,6 +153,7 @@ constexpr ShopRow kShops[] = {
     {ShopType::GameSpeed20, ShopPriceType::Dia, 100, 70, 0, 600},
 };
 
+// The champions, from Anubis on, all share one row of values.
 constexpr EnemyRow kEnemies[] = {
     {MonsterType::BatOrange, 3, 5, 20, 5},    {MonsterType::BatPurple, 5, 5, 20, 5},
     {MonsterType::Cyclop1, 6, 3, 15, 6},      {MonsterType::Cyclop2, 5, 4, 15, 6},
@@ -142,6 +165,12 @@ constexpr EnemyRow kEnemies[] = {
     {MonsterType::Skull1, 10, 5, 15, 7},      {MonsterType::Skull2, 12, 4, 15, 7},
     {MonsterType::Skull3, 11, 4, 15, 7},      {MonsterType::Viking1, 7, 3, 10, 8},
     {MonsterType::Viking2, 8, 4, 10, 8},      {MonsterType::Viking3, 10, 5, 10, 8},
+    {MonsterType::Anubis, 20, 8, 10, 8},      {MonsterType::DeathNight, 20, 8, 10, 8},
+    {MonsterType::Demon1, 20, 8, 10, 8},      {MonsterType::Demon2, 20, 8, 10, 8},
+    {MonsterType::Demon3, 20, 8, 10, 8},      {MonsterType::Elemental1, 20, 8, 10, 8},
+    {MonsterType::Elemental2, 20, 8, 10, 8},  {MonsterType::Lich, 20, 8, 10, 8},
+    {MonsterType::Mask, 20, 8, 10, 8},        {MonsterType::Mummy, 20, 8, 10, 8},
+    {MonsterType::Pumpkin, 20, 8, 10, 8},     {MonsterType::Zombie, 20, 8, 10, 8},
 };
 
 constexpr FieldBossRow kFieldBosses[] = {
@@ -156,6 +185,91 @@ constexpr int kDailyDiamonds[] = {20, 40, 60, 80, 100, 120, 200};
 
 constexpr int kCardsPerLevel[] = {5,    15,   30,   50,   70,   100,  150,  250,  500,  1000,
                                   1500, 2000, 2500, 3000, 4000, 5000, 6000, 7000, 8000, 0};
+
+constexpr StageRow kStageMonsters[] = {
+    {1, {1, 1, 1}},
+    {2, {3, 3, 4, 4, 2, 2}},
+    {3, {5, 5, 8, 9, 10, 11}},
+    {4, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+    {5, {17, 18, 19, 14, 15, 16}},
+};
+
+constexpr QuestRow kQuests[] = {
+    {QuestType::TowerUpgrade, 5, 50, nullptr},     {QuestType::MonsterKill, 5000, 10, "totalKill"},
+    {QuestType::MaxStage, 5, 25, "lastStage"},     {QuestType::ItemBuy, 5, 30, nullptr},
+    {QuestType::Treasure, 5, 20, "treasureCount"},
+};
+
+constexpr CouponRow kCoupons[] = {
+    {"Brightelm", 100},
+    {"Lanternhook", 100},
+    {"Pebblestream", 100},
+};
+
+// Texts are kept byte for byte as shown, spacing included: the Korean shop and close labels have four
+// spaces, the Korean text of StageEndText1 ends with a space, and the English Dagger text carries two
+// zero-width spaces and a trailing space.
+constexpr TextRow<ShopType> kShopTexts[] = {
+    {ShopType::RandomHire, "Random Buy", "랜덤 고용하기"},
+    {ShopType::Hire, "Buy", "고용하기"},
+    {ShopType::RandomHireDescription, "Random Soldier Hire", "랜덤 병사 고용 하기"},
+    {ShopType::Buy, "Buy", "구입"},
+    {ShopType::AdView, "View Ad", "광고 보기"},
+    {ShopType::Music, "Music", "배경음"},
+    {ShopType::Sound, "Sound", "효과음"},
+    {ShopType::Shop, "Shop", "상    점"},
+    {ShopType::StageEnd, "Stage End", "스테이지 종료"},
+    {ShopType::Close, "Close", "닫    기"},
+    {ShopType::GetReward, "Reward", "획득"},
+    {ShopType::GetRewardx2, "Reard x4", "4배 획득"},
+    {ShopType::AdGameSpeed15, "Apply game speed 1.5x", "게임 속도 1.5배 적용"},
+    {ShopType::ReviewText1, "Thanks for playing Fablemoor!", "플레이 해 주셔서 감사합니다!"},
+    {ShopType::ReviewText2, "If you like this game,", "게임이 마음에 드신다면 리뷰를"},
+    {ShopType::ReviewText3, "please leave a review", "남겨주시겠어요?"},
+    {ShopType::StageEndText0, "Stage End", "스테이지 종료"},
+    {ShopType::StageEndText1, "Unable to receive", "강제 종료 시 "},
+    {ShopType::StageEndText2, "Reward at forced stage end", "보상을 받을 수 없습니다."},
+    {ShopType::StageEndText3, "Are you sure you want to quit?", "종료 하시겠습니까?"},
+    {ShopType::SilverInfo, "amount of silver at the start of the stage", "스테이지 시작 시 실버의 양"},
+    {ShopType::PopulationInfo, "Number of mercenaries available on stage",
+     "스테이지에서 고용 가능한 용병의 수"},
+    {ShopType::RandomSoldierInfo1, "You can upgrade soldiers at random.",
+     "랜덤으로 병사를 강화할 수 있습니다."},
+    {ShopType::RandomSoldierInfo2, "You have a chance to get a new soldier.",
+     "새로운 병사를 고용할 기회가 있습니다."},
+    {ShopType::EachSoldierInfo, "You can only upgrade each soldier.", "각 병사를 업그레이드 할 수 있습니다."},
+    {ShopType::AdGameSilver15, "Apply Amount of silver 1.5x", "실버 획득 1.5배 적용"},
+    {ShopType::QuestText, "Upgrade tower to increase population.", "타워를 업그레이드하여 인구를 늘리세요."},
+    {ShopType::SoldierBuy, "Buy Soldier", "병사 고용"},
+    {ShopType::ItemBuy, "Buy Random Item", "랜덤 아이템 구입"},
+    {ShopType::GoldVideo, "{0} Get Gold", "{0} 골드 획득"},
+    {ShopType::GoldDia, "{0} Get Gold", "{0} 골드 획득"},
+    {ShopType::DiamondVideo, "30 Get Diamond", "30 다이아 획득"},
+    {ShopType::Silver15, "Get 1.5x Silver", "실버 획득 1.5배 증가"},
+    {ShopType::Silver20, "Get 2x Silver", "실버 획득 2배 증가"},
+    {ShopType::GameSpeed15, "increase x1.5 gamespeed", "게임 속도 1.5배 증가"},
+    {ShopType::GameSpeed20, "increase x2 gamespeed", "게임 속도 2배 증가"},
+};
+
+constexpr TextRow<BuffType> kBuffTexts[] = {
+    {BuffType::Coin, "{0}% increase in silver acquisition", "실버 획등량 {0}% 증가"},
+    {BuffType::Sword, "All damage increased by {0}%", "전체 공격력 {0}% 증가"},
+    {BuffType::Amor, "{0}% increase in overall health", "전체 생명력 {0}% 증가"},
+    {BuffType::Shoes, "Movement speed increased by {0}%", "이동속도 {0}% 증가"},
+    {BuffType::Dagger, "Attack Speed \u200B\u200BIncreased by {0}% ", "공격속도 {0}% 증가"},
+    {BuffType::Hammer, "Tower health increased by {0}%", "타워 체력 {0}% 증가"},
+    {BuffType::HammerLegend, "Recovers {0} health per stage", "스테이지 마다 체력 {0}만큼 회복"},
+    {BuffType::Shield, "Shield amount increased by {0}", "실드의 최대량 {0}만큼 증가"},
+    {BuffType::ShieldRepair, "Shield recovery by {0} per second", "초당 {0}만큼 실드 회복"},
+    {BuffType::Thorn, "{0} damage reflection when hitting a tower", "타워 피격시 {0}만큼의 데미지 반사"},
+    {BuffType::DefenceTower, "Create {0} attack tower slots", "{0}개의 공격 타워 슬롯 생성"},
+    {BuffType::Thomb, "{0}% of soldiers killed are revived", "{0}%의 확률로 전사한 병사가 부활"},
+    {BuffType::Board, "Soldier's recruitment cost reduced by {0}%", "병사의 모집 비용 {0}% 감소"},
+    {BuffType::CriticalRate, "Increase Critical Chance {0}%", "크리티컬 확률 {0}% 증가"},
+    {BuffType::CriticalValue, "Critical Attack Multiplier {0}%", "크리티컬 공격 배율 {0}%"},
+    {BuffType::Treasure, "Game Clear Gold Reward {0}% increase", "게임 클리어 골드 보상 {0}% 증가"},
+    {BuffType::StartStage, "Start stage {0} increments", "시작 스테이지 {0} 증가"},
+};
 
 } // namespace
 
@@ -196,23 +310,14 @@ void TableData::dataLoad() {
                                           .priceType = r.priceType};
     }
 
-    const auto addEnemy = [](MonsterType type, int hp, int dam, int atkSpd, int mvSpd) {
-        enemyData[Key(type)] =
-            TableEnemy{.monsterType = Key(type), .hp = hp, .dam = dam, .atkSpd = atkSpd, .mvSpd = mvSpd};
-    };
     for (const EnemyRow& r : kEnemies) {
-        addEnemy(r.type, r.hp, r.dam, r.atkSpd, r.mvSpd);
-    }
-    // Every champion shares one row of values.
-    for (int champion = Key(MonsterType::Anubis); champion <= Key(MonsterType::Zombie); ++champion) {
-        addEnemy(static_cast<MonsterType>(champion), 20, 8, 10, 8);
+        enemyData[Key(r.type)] = TableEnemy{
+            .monsterType = Key(r.type), .hp = r.hp, .dam = r.dam, .atkSpd = r.atkSpd, .mvSpd = r.mvSpd};
     }
 
-    stageEnemy[1] = {1, 1, 1};
-    stageEnemy[2] = {3, 3, 4, 4, 2, 2};
-    stageEnemy[3] = {5, 5, 8, 9, 10, 11};
-    stageEnemy[4] = std::vector<int>(11, 5);
-    stageEnemy[5] = {17, 18, 19, 14, 15, 16};
+    for (const StageRow& r : kStageMonsters) {
+        stageEnemy[r.stage] = r.monsters;
+    }
 
     for (int level = 1; level <= 20; ++level) {
         soldierLevel[level] = kCardsPerLevel[level - 1];
@@ -232,26 +337,21 @@ void TableData::dataLoad() {
                                                 .rewardType = r.rewardType};
     }
 
-    const auto addQuest = [](QuestType type, int maxCount, int rewardValue,
-                             std::optional<std::string> dataKey) {
-        questRewardDic[Key(type)] = QuestRewardData{.rewardValue = rewardValue,
-                                                    .index = type,
-                                                    .maxCount = maxCount,
-                                                    .rewardType = ResourceType::Diamond,
-                                                    .dataKey = std::move(dataKey)};
-    };
-    addQuest(QuestType::TowerUpgrade, 5, 50, std::nullopt);
-    addQuest(QuestType::MonsterKill, 5000, 10, "totalKill");
-    addQuest(QuestType::MaxStage, 5, 25, "lastStage");
-    addQuest(QuestType::ItemBuy, 5, 30, std::nullopt);
-    addQuest(QuestType::Treasure, 5, 20, "treasureCount");
+    for (const QuestRow& r : kQuests) {
+        questRewardDic[Key(r.type)] =
+            QuestRewardData{.rewardValue = r.rewardValue,
+                            .index = r.type,
+                            .maxCount = r.maxCount,
+                            .rewardType = ResourceType::Diamond,
+                            .dataKey = r.dataKey ? std::optional<std::string>(r.dataKey) : std::nullopt};
+    }
 
     buffDescription = &buffDescriptionEn;
     shopDescription = &shopDescriptionEn;
 
-    couponStr["Brightelm"] = 100;
-    couponStr["Lanternhook"] = 100;
-    couponStr["Pebblestream"] = 100;
+    for (const CouponRow& r : kCoupons) {
+        couponStr[r.code] = r.diamonds;
+    }
 }
 
 void TableData::SetLanguage(LanguageType lang) {
@@ -273,127 +373,15 @@ LanguageType TableData::GetCurrnetLanguage() {
     return currnetLanguageType;
 }
 
-// Texts are kept byte for byte as shown, spacing included: the Korean shop and close labels have four
-// spaces, the Korean text of StageEndText1 ends with a space, and the English Dagger text carries two
-// zero-width spaces and a trailing space.
 void TableData::LoadTexts() {
-    shopDescriptionEn = {
-        {Key(ShopType::RandomHire), "Random Buy"},
-        {Key(ShopType::Hire), "Buy"},
-        {Key(ShopType::RandomHireDescription), "Random Soldier Hire"},
-        {Key(ShopType::Buy), "Buy"},
-        {Key(ShopType::AdView), "View Ad"},
-        {Key(ShopType::Music), "Music"},
-        {Key(ShopType::Sound), "Sound"},
-        {Key(ShopType::Shop), "Shop"},
-        {Key(ShopType::StageEnd), "Stage End"},
-        {Key(ShopType::Close), "Close"},
-        {Key(ShopType::GetReward), "Reward"},
-        {Key(ShopType::GetRewardx2), "Reard x4"},
-        {Key(ShopType::AdGameSpeed15), "Apply game speed 1.5x"},
-        {Key(ShopType::ReviewText1), "Thanks for playing Fablemoor!"},
-        {Key(ShopType::ReviewText2), "If you like this game,"},
-        {Key(ShopType::ReviewText3), "please leave a review"},
-        {Key(ShopType::StageEndText0), "Stage End"},
-        {Key(ShopType::StageEndText1), "Unable to receive"},
-        {Key(ShopType::StageEndText2), "Reward at forced stage end"},
-        {Key(ShopType::StageEndText3), "Are you sure you want to quit?"},
-        {Key(ShopType::SilverInfo), "amount of silver at the start of the stage"},
-        {Key(ShopType::PopulationInfo), "Number of mercenaries available on stage"},
-        {Key(ShopType::RandomSoldierInfo1), "You can upgrade soldiers at random."},
-        {Key(ShopType::RandomSoldierInfo2), "You have a chance to get a new soldier."},
-        {Key(ShopType::EachSoldierInfo), "You can only upgrade each soldier."},
-        {Key(ShopType::AdGameSilver15), "Apply Amount of silver 1.5x"},
-        {Key(ShopType::QuestText), "Upgrade tower to increase population."},
-        {Key(ShopType::SoldierBuy), "Buy Soldier"},
-        {Key(ShopType::ItemBuy), "Buy Random Item"},
-        {Key(ShopType::GoldVideo), "{0} Get Gold"},
-        {Key(ShopType::GoldDia), "{0} Get Gold"},
-        {Key(ShopType::DiamondVideo), "30 Get Diamond"},
-        {Key(ShopType::Silver15), "Get 1.5x Silver"},
-        {Key(ShopType::Silver20), "Get 2x Silver"},
-        {Key(ShopType::GameSpeed15), "increase x1.5 gamespeed"},
-        {Key(ShopType::GameSpeed20), "increase x2 gamespeed"},
-    };
-
-    shopDescriptionKr = {
-        {Key(ShopType::RandomHire), "랜덤 고용하기"},
-        {Key(ShopType::Hire), "고용하기"},
-        {Key(ShopType::RandomHireDescription), "랜덤 병사 고용 하기"},
-        {Key(ShopType::Buy), "구입"},
-        {Key(ShopType::AdView), "광고 보기"},
-        {Key(ShopType::Music), "배경음"},
-        {Key(ShopType::Sound), "효과음"},
-        {Key(ShopType::Shop), "상    점"},
-        {Key(ShopType::StageEnd), "스테이지 종료"},
-        {Key(ShopType::Close), "닫    기"},
-        {Key(ShopType::GetReward), "획득"},
-        {Key(ShopType::GetRewardx2), "4배 획득"},
-        {Key(ShopType::AdGameSpeed15), "게임 속도 1.5배 적용"},
-        {Key(ShopType::ReviewText1), "플레이 해 주셔서 감사합니다!"},
-        {Key(ShopType::ReviewText2), "게임이 마음에 드신다면 리뷰를"},
-        {Key(ShopType::ReviewText3), "남겨주시겠어요?"},
-        {Key(ShopType::StageEndText0), "스테이지 종료"},
-        {Key(ShopType::StageEndText1), "강제 종료 시 "},
-        {Key(ShopType::StageEndText2), "보상을 받을 수 없습니다."},
-        {Key(ShopType::StageEndText3), "종료 하시겠습니까?"},
-        {Key(ShopType::SilverInfo), "스테이지 시작 시 실버의 양"},
-        {Key(ShopType::PopulationInfo), "스테이지에서 고용 가능한 용병의 수"},
-        {Key(ShopType::RandomSoldierInfo1), "랜덤으로 병사를 강화할 수 있습니다."},
-        {Key(ShopType::RandomSoldierInfo2), "새로운 병사를 고용할 기회가 있습니다."},
-        {Key(ShopType::EachSoldierInfo), "각 병사를 업그레이드 할 수 있습니다."},
-        {Key(ShopType::AdGameSilver15), "실버 획득 1.5배 적용"},
-        {Key(ShopType::QuestText), "타워를 업그레이드하여 인구를 늘리세요."},
-        {Key(ShopType::SoldierBuy), "병사 고용"},
-        {Key(ShopType::ItemBuy), "랜덤 아이템 구입"},
-        {Key(ShopType::GoldVideo), "{0} 골드 획득"},
-        {Key(ShopType::GoldDia), "{0} 골드 획득"},
-        {Key(ShopType::DiamondVideo), "30 다이아 획득"},
-        {Key(ShopType::Silver15), "실버 획득 1.5배 증가"},
-        {Key(ShopType::Silver20), "실버 획득 2배 증가"},
-        {Key(ShopType::GameSpeed15), "게임 속도 1.5배 증가"},
-        {Key(ShopType::GameSpeed20), "게임 속도 2배 증가"},
-    };
-
-    buffDescriptionEn = {
-        {Key(BuffType::Coin), "{0}% increase in silver acquisition"},
-        {Key(BuffType::Sword), "All damage increased by {0}%"},
-        {Key(BuffType::Amor), "{0}% increase in overall health"},
-        {Key(BuffType::Shoes), "Movement speed increased by {0}%"},
-        {Key(BuffType::Dagger), "Attack Speed \u200B\u200BIncreased by {0}% "},
-        {Key(BuffType::Hammer), "Tower health increased by {0}%"},
-        {Key(BuffType::HammerLegend), "Recovers {0} health per stage"},
-        {Key(BuffType::Shield), "Shield amount increased by {0}"},
-        {Key(BuffType::ShieldRepair), "Shield recovery by {0} per second"},
-        {Key(BuffType::Thorn), "{0} damage reflection when hitting a tower"},
-        {Key(BuffType::DefenceTower), "Create {0} attack tower slots"},
-        {Key(BuffType::Thomb), "{0}% of soldiers killed are revived"},
-        {Key(BuffType::Board), "Soldier's recruitment cost reduced by {0}%"},
-        {Key(BuffType::CriticalRate), "Increase Critical Chance {0}%"},
-        {Key(BuffType::CriticalValue), "Critical Attack Multiplier {0}%"},
-        {Key(BuffType::Treasure), "Game Clear Gold Reward {0}% increase"},
-        {Key(BuffType::StartStage), "Start stage {0} increments"},
-    };
-
-    buffDescriptionKr = {
-        {Key(BuffType::Coin), "실버 획등량 {0}% 증가"},
-        {Key(BuffType::Sword), "전체 공격력 {0}% 증가"},
-        {Key(BuffType::Amor), "전체 생명력 {0}% 증가"},
-        {Key(BuffType::Shoes), "이동속도 {0}% 증가"},
-        {Key(BuffType::Dagger), "공격속도 {0}% 증가"},
-        {Key(BuffType::Hammer), "타워 체력 {0}% 증가"},
-        {Key(BuffType::HammerLegend), "스테이지 마다 체력 {0}만큼 회복"},
-        {Key(BuffType::Shield), "실드의 최대량 {0}만큼 증가"},
-        {Key(BuffType::ShieldRepair), "초당 {0}만큼 실드 회복"},
-        {Key(BuffType::Thorn), "타워 피격시 {0}만큼의 데미지 반사"},
-        {Key(BuffType::DefenceTower), "{0}개의 공격 타워 슬롯 생성"},
-        {Key(BuffType::Thomb), "{0}%의 확률로 전사한 병사가 부활"},
-        {Key(BuffType::Board), "병사의 모집 비용 {0}% 감소"},
-        {Key(BuffType::CriticalRate), "크리티컬 확률 {0}% 증가"},
-        {Key(BuffType::CriticalValue), "크리티컬 공격 배율 {0}%"},
-        {Key(BuffType::Treasure), "게임 클리어 골드 보상 {0}% 증가"},
-        {Key(BuffType::StartStage), "시작 스테이지 {0} 증가"},
-    };
+    for (const TextRow<ShopType>& r : kShopTexts) {
+        shopDescriptionEn[Key(r.type)] = r.english;
+        shopDescriptionKr[Key(r.type)] = r.korean;
+    }
+    for (const TextRow<BuffType>& r : kBuffTexts) {
+        buffDescriptionEn[Key(r.type)] = r.english;
+        buffDescriptionKr[Key(r.type)] = r.korean;
+    }
 }
 
 } // namespace fm

@@ -1,7 +1,6 @@
 #include "game/flow/Managers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -16,6 +15,7 @@
 #include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
+#include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
@@ -29,10 +29,6 @@ namespace {
 
 template <class T> T* ComponentOf(GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
-}
-
-int CeilPercent(int amount, int percent) {
-    return static_cast<int>(std::ceil(static_cast<float>(amount) * static_cast<float>(percent) / 100.0f));
 }
 
 } // namespace
@@ -259,18 +255,18 @@ std::optional<Managers::Hit> Managers::RollHit(GameObject& soldier) {
     const SoldierType t = status->soldierType;
     auto record = dm->gameData->soldier.find(static_cast<int>(t));
     if (record == dm->gameData->soldier.end()) return std::nullopt;
-    int dam = record->second.damage + activeAttackUpgradeValue;
-    const int r = scene().random().Range(0, 100);
-    const bool critical = buffCriticalRateValue >= r;
-    if (critical) dam = CeilPercent(dam, buffCriticalValue > 0 ? static_cast<int>(buffCriticalValue) : 105);
-    return Hit{t, dam, critical};
+    const int roll = scene().random().Range(0, 100);
+    const RunRules::Hit hit = RunRules::RollHit(record->second.damage, activeAttackUpgradeValue,
+                                                buffCriticalRateValue, buffCriticalValue, roll);
+    return Hit{t, hit.damage, hit.critical};
 }
 
 void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1) {
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
-        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, weapon1, nullptr);
+        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, weapon1,
+                               nullptr);
     }
 }
 
@@ -279,7 +275,8 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition,
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
-        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, true, &stackBullet);
+        enemies->AttackMonster(soldier, hit->type, hit->damage, targetPosition, hit->critical, true,
+                               &stackBullet);
     }
 }
 
@@ -295,13 +292,10 @@ void Managers::DieMonster(SoldierType sT, GameObject& monster) {
     const int mt = static_cast<int>(status->MonsterType);
     enemies->Free(monster, true);
 
-    const int s = dm->gameData->defaultData.lastClearStage;
-    // From stage 100 on the lower bound can pass the upper one; the draw then still lies between them.
-    const int b = scene().random().Range(s % 30 + s / 30, s % 100 + 2 * (s / 30));
-    const int c = mt >= 10000 ? ((mt + 1) % 100) * 50 : 0;
-    int silver = b + c * s + s / 5;
-    silver += CeilPercent(silver, buffCoinValue);
-    dm->AddSilver(silver);
+    const int stage = dm->gameData->defaultData.lastClearStage;
+    const RunRules::Range draw = RunRules::KillSilverDraw(stage);
+    const int b = scene().random().Range(draw.min, draw.max);
+    dm->AddSilver(RunRules::KillSilver(mt, stage, b, buffCoinValue));
     if (sT != SoldierType::none) dm->AddMvpSoldier(sT);
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
 }
@@ -312,8 +306,8 @@ void Managers::DieTreasureChest(ChestType type, Vector3 position) {
     ResourceType resource = ResourceType::Silver;
     int amount = 0;
     switch (type) {
-    case ChestType::NormalChest: amount = 1000 + CeilPercent(1000, buffCoinValue); break;
-    case ChestType::MagicChest: amount = 3000 + CeilPercent(3000, buffCoinValue); break;
+    case ChestType::NormalChest: amount = 1000 + RunRules::PercentBonus(1000, buffCoinValue); break;
+    case ChestType::MagicChest: amount = 3000 + RunRules::PercentBonus(3000, buffCoinValue); break;
     case ChestType::LegendChest:
         resource = ResourceType::Diamond;
         amount = 5;

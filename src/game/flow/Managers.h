@@ -4,19 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
+#include "game/battle/BattleEvents.h"
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
+#include "game/ui/RunStatus.h"
 
 namespace fm {
 
-class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
-class QuestManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -29,7 +29,7 @@ class GameData;
 // The game controller on the scene object "Managers": loads everything when the game scene starts,
 // runs the stage lifecycle, and carries out every player action and combat event that crosses
 // subsystems. Other behaviours find it by its object's name.
-class Managers final : public Component {
+class Managers final : public Component, public BattleEvents, public RunStatus {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
     GameObject* MainCamera = nullptr;
@@ -41,8 +41,6 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
-    QuestManager* QuestMng = nullptr;
-    AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
 
     // Run state.
@@ -76,7 +74,6 @@ public:
     void EnemyDataLoad();
     void TowerDataLoad();
     void UiDataLoad();
-    void QuestDataLoad();
     void CloudInit();
     void SetBuffsValue();
 
@@ -88,25 +85,24 @@ public:
 
     // The stage lifecycle.
     void StageStart();
-    int StageNext();
-    void StageReward();
+    int StageNext() override;
+    void StageReward() override;
     void StageForceEnd();
-    void StageEndX2();
     void StageEnd(bool success);
 
     // Combat hooks.
-    void AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1);
+    void AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1) override;
     void AttackMonster(GameObject& soldier, Vector3 targetPosition,
-                       const std::map<int, GameObject*>& stackBullet);
-    void SummonExplosion(Vector3 position, int d);
-    void DieMonster(SoldierType sT, GameObject& monster);
+                       const std::map<int, GameObject*>& stackBullet) override;
+    void SummonExplosion(Vector3 position, int d) override;
+    void DieMonster(SoldierType sT, GameObject& monster) override;
     void DieTreasureChest(ChestType type, Vector3 position);
     void DestroyTreasureChest(ChestType type);
-    void ApplyTowerDamage(int dam, GameObject& attacker);
+    void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);
-    void TowerRepairSec();
-    bool CheckRepairTower();
-    void DieSoldier(SoldierType sT, int sN, int dtdNo);
+    void TowerRepairSec() override;
+    bool CheckRepairTower() override;
+    void DieSoldier(SoldierType sT, int sN, int dtdNo) override;
 
     // Upgrades.
     void UpgradeTower();
@@ -119,6 +115,9 @@ public:
     int CheckExp(SoldierType type);
     void BuyActiveUpgrade(const std::string& activeTypeStr);
     void BuyActiveTeleportTower();
+
+    bool IsStageRunning() const override { return stageStart; }
+    float ChosenTimeScale() const override { return currentTimeScale; }
 
     // The managers the controller talks to; null while their scene object or component is missing.
     DataManager* dataManager() const;

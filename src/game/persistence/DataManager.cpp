@@ -13,12 +13,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
-#include "game/battle/SoldierStatus.h"
-#include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/IntRange.h"
+#include "game/data/RunRules.h"
+#include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
 #include "game/persistence/NumberText.h"
+#include "game/persistence/PromptView.h"
+#include "game/persistence/RepairWorker.h"
 
 namespace fm {
 namespace {
@@ -53,9 +55,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // The attack interval at a card level, before items: the level-up takes one off per two levels, except
 // for the classes whose interval is fixed.
 int LevelAtkSpd(int level, const TableSoldier& row) {
-    const int type = row.index;
-    const bool fixed = type == Key(SoldierType::Stone1) || type == Key(SoldierType::Witch1) ||
-                       type == Key(SoldierType::Repair1);
+    const SoldierClass* soldierClass = SoldierClassOf(static_cast<SoldierType>(static_cast<int>(row.index)));
+    const bool fixed = soldierClass && soldierClass->fixedInterval;
     return fixed ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
 }
 
@@ -65,13 +66,7 @@ void SetText(Text* widget, std::string text) {
     }
 }
 
-void Show(GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
+} // namespace
 
 void DataManager::Awake() {
     TableData::dataLoad();
@@ -379,7 +374,7 @@ void DataManager::AddMvpSoldier(SoldierType sT) {
 }
 
 void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
-    auto* soldier = repairSoldier.GetComponent<SoldierStatus>();
+    auto* soldier = repairSoldier.GetComponent<RepairWorker>();
     if (!soldier) return;
     for (auto& [slot, tower] : dicDefenceTower) {
         if (tower.rate == 100) tower.building = true;
@@ -389,7 +384,7 @@ void DataManager::CheckDefenceTower(GameObject& repairSoldier, int /*dtdNo*/) {
         return;
     }
     soldier->CompleteBuild();
-    repairSoldier.transform.SetPosition(TowerManager::kRepairPosition);
+    soldier->ParkAtRepairPoint();
 }
 
 void DataManager::DieBuildingRepair(int key) {
@@ -397,9 +392,7 @@ void DataManager::DieBuildingRepair(int key) {
 }
 
 int DataManager::HirePrice(int boardPercent) const {
-    const int base = actorSoldierCount * 100 + 100;
-    const float discount = static_cast<float>(base) * static_cast<float>(boardPercent) / 100.0f;
-    return base - static_cast<int>(std::ceil(discount));
+    return RunRules::HirePrice(actorSoldierCount, boardPercent);
 }
 
 int DataManager::BuyRandomActiveSoldier(int pr) {
@@ -542,28 +535,18 @@ int DataManager::GetSoldierAtkSpdCloud(int level, const TableSoldier& row) const
 }
 
 void DataManager::TutorialStart() {
-    Show(TutorialPanel, true);
+    if (prompts) prompts->ShowTutorial(true);
     tutorialIndex = 0;
     SetTutorial();
 }
 
 void DataManager::SetTutorial() {
-    const std::vector<std::string>* pages = nullptr;
-    switch (TableData::currnetLanguageType) {
-    case LanguageType::English: pages = &TutorialEnglish; break;
-    case LanguageType::Korean: pages = &TutorialKorean; break;
-    }
-    // The page arrays come with the scene content and may be shorter than the page count.
-    if (!pages || !currentTutorialProgress || tutorialIndex < 0 ||
-        static_cast<size_t>(tutorialIndex) >= pages->size()) {
-        return;
-    }
-    currentTutorialProgress->sprite = (*pages)[tutorialIndex];
+    if (prompts) prompts->ShowTutorialPage(tutorialIndex);
 }
 
 void DataManager::TutorialNext() {
     ++tutorialIndex;
-    if (static_cast<size_t>(tutorialIndex) < TutorialKorean.size()) {
+    if (prompts && tutorialIndex < prompts->TutorialPageCount()) {
         SetTutorial();
     } else {
         TutorialEnd();
@@ -578,7 +561,7 @@ void DataManager::TutorialBefore() {
 }
 
 void DataManager::TutorialEnd() {
-    Show(TutorialPanel, false);
+    if (prompts) prompts->ShowTutorial(false);
     Prefs().SetInt("tutorial", 1);
 }
 
@@ -587,8 +570,8 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Prefs().GetInt("review", 0) == 0) {
-        Show(ReviewPanel, true);
+    if (Prefs().GetInt("review", 0) == 0 && prompts) {
+        prompts->ShowReview();
     }
 }
 
@@ -657,4 +640,4 @@ void DataManager::AppendBuffList(const GameData& record, std::string& out) {
     }
 }
 
-}  // namespace fm
+} // namespace fm

@@ -11,6 +11,7 @@
 #include "game/data/DefenceTowerData.h"
 #include "game/data/Enums.h"
 #include "game/data/GameData.h"
+#include "game/data/InsertionOrderedMap.h"
 #include "game/data/TableBuff.h"
 #include "game/data/TableSoldier.h"
 #include "game/persistence/SecurityPrefs.h"
@@ -18,7 +19,7 @@
 namespace fm {
 
 class GameObject;
-class Image;
+class PromptView;
 class Text;
 
 // The data owner: holds the player's record, is the only code that loads it from or saves it to the
@@ -39,18 +40,15 @@ public:
     // full load.
     Protocol::GameData* gameData = &_deviceGameData;
     std::map<int, Protocol::DefenceTowerData> dicDefenceTower; // by slot number
-    std::map<SoldierType, int> dicMvpSoldier;                  // kills per soldier type in this run
-    float silverBonus = 1.0f;                                  // factor on every silver gain
+    // Kills per soldier type in this run, in the order in which the types scored their first kill.
+    InsertionOrderedMap<SoldierType, int> dicMvpSoldier;
+    float silverBonus = 1.0f; // factor on every silver gain
 
     std::string saveStr;              // scratch buffer of the list texts
     GameObject* ThornImage = nullptr; // shown while the Thorn item is owned
 
-    GameObject* TutorialPanel = nullptr;
-    Image* currentTutorialProgress = nullptr; // the page shown on the tutorial overlay
-    std::vector<std::string> TutorialKorean;  // page pictures in order; sets the page count
-    std::vector<std::string> TutorialEnglish;
-    int tutorialIndex = 0;
-    GameObject* ReviewPanel = nullptr;
+    PromptView* prompts = nullptr; // the tutorial overlay and the review panel
+    int tutorialIndex = 0;         // the tutorial page shown, from 0
 
     // The tables are read by every operation; building them is idempotent.
     void Awake() override;
@@ -151,4 +149,4 @@ private:
     std::optional<std::string> _cloudStr = std::string();
 };
 
-}  // namespace fm
+} // namespace fm

@@ -33,7 +33,7 @@ template <class T> std::optional<T> Parse(std::string_view text) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
@@ -94,4 +94,4 @@ std::string FormatFloat(float value) {
     return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
-}  // namespace fm
+} // namespace fm

@@ -17,4 +17,4 @@ std::optional<float> ParseFloat(std::string_view text);
 // The shortest decimal text that reads back as the same float ("1.5", "1", "1e+30").
 std::string FormatFloat(float value);
 
-}  // namespace fm
+} // namespace fm

@@ -46,7 +46,7 @@ const KeyMaterial& Material() {
     return material;
 }
 
-}  // namespace
+} // namespace
 
 SecurityPrefs::SecurityPrefs(PreferenceStore& store, DebugLog& log) : _store(store), _log(log) {}
 
@@ -216,4 +216,4 @@ std::optional<std::string> SecurityPrefs::CheckedValue(std::string_view encrypte
     return std::string(value);
 }
 
-}  // namespace fm
+} // namespace fm

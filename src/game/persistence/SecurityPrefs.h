@@ -78,4 +78,4 @@ private:
     DebugLog& _log;
 };
 
-}  // namespace fm
+} // namespace fm

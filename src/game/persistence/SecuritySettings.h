@@ -15,4 +15,4 @@ inline constexpr std::string_view kValuePassPhrase = "em0vq0rb4z1h22cbu6jho7de9f
 // Salt of both derivations (8 bytes).
 inline constexpr std::array<uint8_t, 8> kSalt = {0x0f, 0x3e, 0xda, 0xff, 0xce, 0x5a, 0x34, 0xe0};
 
-}  // namespace fm::SecuritySettings
+} // namespace fm::SecuritySettings

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
-#include "engine/core/Math.h"
 
 namespace fm {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-#include "game/flow/Managers.h"
+#include "game/ui/RunStatus.h"
 
 namespace fm {
 
@@ -16,16 +16,16 @@ void Show(GameObject* object, bool on) {
 } // namespace
 
 void SettingPanelScript::OnEnable() {
-    Managers* managers = Managers::Find(scene());
-    bool inRun = managers && managers->stageStart;
+    const RunStatus* run = RunStatus::Find(scene());
+    const bool inRun = run && run->IsStageRunning();
     Show(ShopBtn, inRun);
     Show(StageEndBtn, inRun);
     scene().time().timeScale = 0.0f;
 }
 
 void SettingPanelScript::OnDisable() {
-    Managers* managers = Managers::Find(scene());
-    scene().time().timeScale = managers ? managers->currentTimeScale : 1.0f;
+    const RunStatus* run = RunStatus::Find(scene());
+    scene().time().timeScale = run ? run->ChosenTimeScale() : 1.0f;
 }
 
 } // namespace fm

@@ -1,7 +1,6 @@
 #include "game/ui/UiTextManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -10,11 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
-#include "game/battle/EnemyStatus.h"
 #include "game/data/Calculator.h"
+#include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/ui/HpBarHolder.h"
 #include "game/ui/ResourceRewardScript.h"
 
 namespace fm {
@@ -242,10 +242,10 @@ void UiTextManager::RewardMiddleBottomDataUpdate(bool forceEnd) {
     Protocol::GameData& gd = *dm->gameData;
     int silver = gd.resource.startGold;
     const int stage = gd.defaultData.lastClearStage;
-    int goldFromSilver = silver / 10;
-    int goldFromStage = (stage * (stage + 1) / 2) * 10;
-    int total = goldFromStage + goldFromSilver;
-    total += static_cast<int>(std::ceil(static_cast<double>(total) * buffTreasureValue / 100.0));
+    const RunRules::RunReward reward = RunRules::RewardGold(silver, stage, buffTreasureValue);
+    int goldFromSilver = reward.goldFromSilver;
+    int goldFromStage = reward.goldFromStage;
+    int total = reward.total;
     SecurityPrefs prefs(scene().prefs(), scene().log());
     if (prefs.GetInt("lastStage", 0) < stage) prefs.SetInt("lastStage", stage);
     if (forceEnd) silver = goldFromSilver = goldFromStage = total = 0;
@@ -276,6 +276,7 @@ void UiTextManager::LoadPool() {
             copy.SetActive(false);
             _hpBarList.push_back(&copy);
         }
+        _hpBarHolders.assign(_hpBarList.size(), nullptr);
     }
 }
 
@@ -305,22 +306,21 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     _actvDamText.insert(at, {hideAt, number});
 }
 
-GameObject* UiTextManager::SetHpBar(GameObject& target) {
+GameObject* UiTextManager::SetHpBar(GameObject& target, HpBarHolder* holder) {
     if (_hpBarList.empty()) return nullptr;
-    GameObject* bar = _hpBarList[hpbarIndex++];
-    if (Transform* holder = bar->transform.parent()) {
-        GameObject& previous = holder->gameObject();
-        if (previous.layer == scene().layers().NameToLayer("Monster")) {
-            if (auto* monster = previous.GetComponent<EnemyStatus>()) monster->FreeHpBar();
+    const int index = hpbarIndex++;
+    GameObject* bar = _hpBarList[index];
+    if (Transform* parent = bar->transform.parent()) {
+        HpBarHolder* previous = _hpBarHolders[index];
+        if (previous && parent->gameObject().layer == scene().layers().NameToLayer("Monster")) {
+            previous->FreeHpBar();
         }
     }
+    _hpBarHolders[index] = holder;
     bar->SetActive(true);
     bar->transform.SetParent(&target.transform);
     const bool fieldBoss = target.layer == scene().layers().NameToLayer("FieldBoss");
-    const auto* monster = target.GetComponent<EnemyStatus>();
-    const float height = fieldBoss ? kFieldBossBarHeight
-                         : monster ? monster->hpBarHeight
-                                   : EnemyStatus::kHpBarHeight;
+    const float height = fieldBoss ? kFieldBossBarHeight : holder ? holder->HpBarHeight() : kHpBarHeight;
     bar->transform.SetPosition(target.transform.position() + Vector3{0.0f, height, 0.0f});
     if (hpbarIndex >= static_cast<int>(_hpBarList.size())) hpbarIndex = 0;
     return bar;

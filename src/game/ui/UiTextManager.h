@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
@@ -16,8 +16,8 @@ namespace fm {
 class Button;
 class DataManager;
 class GameObject;
+class HpBarHolder;
 class Image;
-class Managers;
 class Text;
 class Transform;
 
@@ -36,6 +36,7 @@ public:
     // volley of hits on one monster stays readable.
     static constexpr Vector2 kDamageTextSpread[] = {
         {0.0f, 0.0f}, {0.32f, 0.22f}, {-0.32f, 0.22f}, {0.32f, -0.22f}, {-0.32f, -0.22f}};
+    static constexpr float kHpBarHeight = 0.7f; // above a target that says nothing of its height
     static constexpr float kFieldBossBarHeight = 1.7f;
 
     // --- main screen and menus (scene references) ---
@@ -139,7 +140,9 @@ public:
     void LoadPool();
     void DamageTextOn(int dam, Vector3 pos, bool critical);
     // Lends a hit-point bar to target and returns it; the borrower sets the fill of its child "bar".
-    GameObject* SetHpBar(GameObject& target);
+    // Lends the next bar to target; a holder is told when its bar is taken back and says how high the
+    // bar hangs above it.
+    GameObject* SetHpBar(GameObject& target, HpBarHolder* holder = nullptr);
     // Shows a rising "+ N" label where a field boss or chest paid silver or diamonds.
     void DieFieldBoss(ResourceType rewardType, int amount, Vector3 pos);
 
@@ -157,6 +160,7 @@ private:
 
     std::vector<GameObject*> _damageTextList;
     std::vector<GameObject*> _hpBarList;
+    std::vector<HpBarHolder*> _hpBarHolders;                 // who borrowed each bar of the list, if it said
     std::vector<std::pair<float, GameObject*>> _actvDamText; // (hide time, number), in hide-time order
 };
 

@@ -28,4 +28,4 @@ void NullAudioBackend::Advance(float gameSeconds) {
     std::erase_if(_playing, [](const Playing& p) { return p.remaining <= 0.0f; });
 }
 
-}  // namespace fm
+} // namespace fm

@@ -25,4 +25,4 @@ private:
     Voice _next = 1;
 };
 
-}  // namespace fm
+} // namespace fm

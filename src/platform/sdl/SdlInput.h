@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/Input.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Input.h"
 
 namespace fm {
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderQueue.h"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -78,6 +79,19 @@ void PrintTo(const OrderCase& c, std::ostream* out) {
     *out << c.what;
 }
 
+// The case's description as a test name: each run of other characters becomes one underscore.
+std::string CaseName(const ::testing::TestParamInfo<OrderCase>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += *c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
 class SpriteDepth : public RenderQueueTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SpriteDepth, DrawsInDepthOrder) {
@@ -141,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.Sprite("sibling", {0, 0});
                                 },
                                 {"parent", "child", "sibling"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName);
 
 TEST_F(RenderQueueTest, SpritesCarryTheVisualMatrixAndAnimatedAlpha) {
     GameObject& root = scene.CreateObject("root");

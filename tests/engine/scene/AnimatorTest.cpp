@@ -1,7 +1,9 @@
+#include "engine/scene/Animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/Animator.h"
 #include "engine/scene/RenderComponents.h"
+
 #include "support/TestServices.h"
 
 namespace fm {
@@ -13,12 +15,14 @@ protected:
         AnimationClip attack;
         attack.length = 0.4f;
         attack.loop = false;
-        attack.tracks.push_back({"Body", AnimatedProperty::OffsetX, {{0.0f, 0.0f}, {0.2f, -0.3f}, {0.4f, 0.0f}}});
+        attack.tracks.push_back(
+            {"Body", AnimatedProperty::OffsetX, {{0.0f, 0.0f}, {0.2f, -0.3f}, {0.4f, 0.0f}}});
         attack.sprites.push_back({"Body", {{0.0f, "swing1"}, {0.2f, "swing2"}}});
         scene.animations().Define("Goblin", "Attack", attack);
         AnimationClip walk;
         walk.length = 0.5f;
-        walk.tracks.push_back({"Body", AnimatedProperty::OffsetY, {{0.0f, 0.0f}, {0.25f, 0.1f}, {0.5f, 0.0f}}});
+        walk.tracks.push_back(
+            {"Body", AnimatedProperty::OffsetY, {{0.0f, 0.0f}, {0.25f, 0.1f}, {0.5f, 0.0f}}});
         scene.animations().Define("Goblin", "Walk", walk);
 
         GameObject& root = scene.CreateObject("Goblin");
@@ -36,14 +40,16 @@ protected:
 
 TEST_F(Animations, PlayingAStateRestartsItAndPosesStayVisual) {
     animator->Play("Attack");
-    for (int i = 0; i < 6; ++i) scene.Tick(1.0f / 60);  // 0.1 s
+    for (int i = 0; i < 6; ++i)
+        scene.Tick(1.0f / 60); // 0.1 s
     EXPECT_NEAR(body->animationPose.offset.x, -0.15f, 1e-3f);
     EXPECT_EQ(body->localPosition.x, 0.0f) << "game logic never sees the pose";
 
     animator->Play("Attack");
     EXPECT_EQ(animator->stateTime(), 0.0f);
     EXPECT_EQ(body->animationPose.offset.x, 0.0f) << "replaying the current state starts it over";
-    for (int i = 0; i < 15; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 15; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(body->gameObject().GetComponent<SpriteRenderer>()->sprite, "swing2");
 
     animator->Play("Walk");
@@ -53,7 +59,8 @@ TEST_F(Animations, PlayingAStateRestartsItAndPosesStayVisual) {
 TEST_F(Animations, AnimationTimeIsScaledGameTime) {
     animator->Play("Walk");
     scene.time().timeScale = 0.0f;
-    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(animator->stateTime(), 0.0f);
 
     animator->ClearController();
@@ -62,8 +69,8 @@ TEST_F(Animations, AnimationTimeIsScaledGameTime) {
     EXPECT_EQ(body->animationPose, AnimationPose{}) << "without a controller nothing plays";
 }
 
-// A clip played once runs on to its last key, even past its length, and then holds its last pose; a part built
-// after the state started is driven as well.
+// A clip played once runs on to its last key, even past its length, and then holds its last pose; a part
+// built after the state started is driven as well.
 TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
     AnimationClip fade;
     fade.length = 0.2f;
@@ -72,14 +79,16 @@ TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
     scene.animations().Define("Goblin", "Fade", fade);
     animator->Play("Fade");
     Transform& glow = scene.CreateObject("Glow", &animator->transform()).transform;
-    for (int i = 0; i < 18; ++i) scene.Tick(1.0f / 60); // 0.3 s
+    for (int i = 0; i < 18; ++i)
+        scene.Tick(1.0f / 60); // 0.3 s
     EXPECT_NEAR(glow.animationPose.alpha, 0.4f, 1e-3f);
-    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(glow.animationPose.alpha, 0.0f);
 
     animator->Play("Fade");
     EXPECT_EQ(glow.animationPose.alpha, 1.0f) << "played again, it starts over";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/scene/AudioSource.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "engine/scene/AudioSource.h"
 #include "support/TestServices.h"
 
 namespace fm {
@@ -24,7 +24,8 @@ protected:
         return s;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.1f) scene.Tick(0.1f);
+        for (float t = 0; t < seconds; t += 0.1f)
+            scene.Tick(0.1f);
     }
 
     test::TestServices world;
@@ -65,5 +66,5 @@ TEST_F(AudioSources, StopAndLoopAndDeactivation) {
     EXPECT_FALSE(silent.isPlaying()) << "no clip, nothing plays";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -34,12 +33,12 @@ TEST_F(FrameLoop, FixedStepsComeFromTheScaledAccumulator) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1.0f, {0.05f}, 2},                     // 0.05 s holds two whole 0.02 s steps
-        {1.0f, {0.05f, 0.05f}, 5},              // the remainder carries over
+        {1.0f, {0.05f}, 2},        // 0.05 s holds two whole 0.02 s steps
+        {1.0f, {0.05f, 0.05f}, 5}, // the remainder carries over
         {1.0f, {1.0f / 60, 1.0f / 60, 1.0f / 60}, 2},
         {2.0f, {0.05f}, 5},
         {0.5f, {0.05f, 0.05f}, 2},
-        {1.0f, {1.0f}, 16},                     // a long frame takes at most 0.333 s
+        {1.0f, {1.0f}, 16}, // a long frame takes at most 0.333 s
         {0.0f, {0.5f, 0.5f}, 0},
     };
     for (const Case& c : cases) {
@@ -47,7 +46,8 @@ TEST_F(FrameLoop, FixedStepsComeFromTheScaledAccumulator) {
         Scene s{w.services()};
         auto& counter = s.CreateObject("C").AddComponent<StepCounter>();
         s.time().timeScale = c.timeScale;
-        for (float f : c.frames) s.Tick(f);
+        for (float f : c.frames)
+            s.Tick(f);
         EXPECT_EQ(counter.fixedSteps, c.expectedSteps) << "time scale " << c.timeScale;
         EXPECT_EQ(counter.frames, static_cast<int>(c.frames.size())) << "per-frame hooks always run";
         if (counter.fixedSteps > 0) {
@@ -59,7 +59,8 @@ TEST_F(FrameLoop, FixedStepsComeFromTheScaledAccumulator) {
 TEST_F(FrameLoop, TimeScaleZeroStopsScaledTimeButNotTheInterface) {
     auto& counter = Counter();
     scene.time().timeScale = 0.0f;
-    for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(counter.fixedSteps, 0);
     EXPECT_EQ(counter.frames, 30);
     EXPECT_FLOAT_EQ(scene.time().time, 0.0f);
@@ -133,7 +134,8 @@ public:
             bool& f;
             ~Flag() { f = true; }
         } flag{destroyed};
-        for (;;) co_await next_frame();
+        for (;;)
+            co_await next_frame();
     }
     bool started = false;
     int marks = 0;
@@ -144,7 +146,8 @@ TEST_F(FrameLoop, RoutinesWaitScaledSecondsAndNextFrames) {
     w.StartCoroutine(w.WaitThenMark(0.5f));
     EXPECT_TRUE(w.started) << "a routine runs at once up to its first wait";
 
-    for (int i = 0; i < 29; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 29; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(w.marks, 0);
     scene.Tick(1.0f / 60 + 0.001f);
     EXPECT_EQ(w.marks, 1);
@@ -154,10 +157,12 @@ TEST_F(FrameLoop, RoutinesWaitScaledSecondsAndNextFrames) {
     auto& paused = scene.CreateObject("P").AddComponent<Waiter>();
     paused.StartCoroutine(paused.WaitThenMark(0.1f));
     scene.time().timeScale = 0.0f;
-    for (int i = 0; i < 60; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(paused.marks, 0) << "no scaled wait advances at time scale 0";
     scene.time().timeScale = 1.0f;
-    for (int i = 0; i < 5; ++i) scene.Tick(1.0f / 60);
+    for (int i = 0; i < 5; ++i)
+        scene.Tick(1.0f / 60);
     EXPECT_EQ(paused.marks, 0);
     scene.Tick(0.02f);
     EXPECT_EQ(paused.marks, 1);
@@ -173,7 +178,8 @@ TEST_F(FrameLoop, RoutinesStopWhenTheirObjectIsDeactivated) {
     o.SetActive(false);
     EXPECT_TRUE(destroyed) << "the routine's frame is released";
     o.SetActive(true);
-    for (int i = 0; i < 20; ++i) scene.Tick(0.016f);
+    for (int i = 0; i < 20; ++i)
+        scene.Tick(0.016f);
     EXPECT_EQ(w.marks, 0) << "reactivation does not resume stopped routines";
 
     bool disabledOnly = false;
@@ -183,5 +189,5 @@ TEST_F(FrameLoop, RoutinesStopWhenTheirObjectIsDeactivated) {
     EXPECT_FALSE(disabledOnly) << "disabling the component alone keeps its routines";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

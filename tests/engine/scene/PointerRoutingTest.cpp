@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RenderComponents.h"
+
 #include "support/TestServices.h"
 
 namespace fm {
@@ -101,5 +102,5 @@ TEST_F(PointerRouting, DragsFollowThePressedHandlerWhereverTheyGo) {
     EXPECT_EQ(log.ups, 1);
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

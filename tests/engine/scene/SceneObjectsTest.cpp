@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -11,7 +10,8 @@ namespace {
 // Writes every hook it receives into a shared journal, tagged with its label.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : _journal(journal), _label(std::move(label)) {}
 
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }
@@ -45,7 +45,8 @@ TEST_F(SceneObjects, FindsActiveObjectsByNameChildrenByNameAndPaths) {
     EXPECT_EQ(scene.Find("Root/A/B"), &b);
     EXPECT_EQ(scene.Find("Hidden"), nullptr) << "a scene-wide search sees active objects only";
     EXPECT_EQ(scene.Find("Root/Hidden"), nullptr);
-    EXPECT_EQ(root.transform.Find("Hidden"), &hidden.transform) << "a child search sees inactive children too";
+    EXPECT_EQ(root.transform.Find("Hidden"), &hidden.transform)
+        << "a child search sees inactive children too";
     EXPECT_EQ(root.transform.Find("A/B"), &b.transform);
     EXPECT_EQ(root.transform.Find("B"), nullptr) << "only direct children by name";
     EXPECT_EQ(scene.Find("Nobody"), nullptr);
@@ -84,7 +85,8 @@ TEST_F(SceneObjects, HooksRunAwakeEnableStartThenDisableOnDeactivation) {
     journal.clear();
     o.SetActive(false);
     scene.Tick(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"o:disable"})) << "an inactive object's components get nothing";
+    EXPECT_EQ(journal, (std::vector<std::string>{"o:disable"}))
+        << "an inactive object's components get nothing";
 
     journal.clear();
     o.SetActive(true);
@@ -185,5 +187,5 @@ TEST_F(SceneObjects, ReloadRebuildsTheContentAndKeepsPersistentObjects) {
     EXPECT_EQ(scene.roots().size(), 2u);
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Collider2D.h"
+
 #include "support/TestServices.h"
 
 namespace fm {
@@ -106,7 +106,10 @@ TEST_F(SceneTriggers, ChildAreasMoveWithTheirParentsAndLayersFilter) {
 // Deactivates the other side from inside its notification, as a shot that hits does.
 class Deactivator : public Component {
 public:
-    void OnTriggerEnter2D(Collider2D& other) override { other.gameObject().SetActive(false); ++hits; }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        other.gameObject().SetActive(false);
+        ++hits;
+    }
     int hits = 0;
 };
 
@@ -114,16 +117,18 @@ TEST_F(SceneTriggers, DeactivatingInsideANotificationIsSafe) {
     GameObject& killer = scene.CreateObject("Killer");
     killer.AddComponent<CircleCollider2D>().SetRadius(2.0f);
     auto& d = killer.AddComponent<Deactivator>();
-    for (int i = 0; i < 3; ++i) Body("Victim", {0.5f * i, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        Body("Victim", {0.5f * i, 0, 0});
     Step();
     EXPECT_EQ(d.hits, 3);
     for (const std::string& line : journal) {
-        EXPECT_NE(line, "Victim enter Killer") << "a victim deactivated earlier in the same delivery hears nothing";
+        EXPECT_NE(line, "Victim enter Killer")
+            << "a victim deactivated earlier in the same delivery hears nothing";
     }
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm
 
 namespace fm {
 namespace {
@@ -141,5 +146,5 @@ TEST_F(SceneTriggers, AnObjectReusedWithinOneStepStartsItsOverlapsAfresh) {
         << "a pooled object taken again at once hears of what it already touches";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

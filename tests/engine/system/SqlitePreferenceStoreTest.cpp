@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <regex>
 #include <signal.h>
@@ -89,6 +90,10 @@ struct UnusableFile {
     const char* name;
     void (*damage)(const fs::path& file);
 };
+
+void PrintTo(const UnusableFile& f, std::ostream* out) {
+    *out << f.name;
+}
 
 const UnusableFile unusableFiles[] = {
     {"garbage bytes",

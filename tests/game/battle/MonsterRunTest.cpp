@@ -106,14 +106,16 @@ TEST_F(MonsterRun, ABarLentToAFallenMonsterIsTakenBackCleanlyWhenItsSlotReturns)
     Step(31);
     ASSERT_EQ(enemies->actorMonster.size(), 32u);
     std::vector<GameObject*> bats;
-    for (const auto& actor : enemies->actorMonster) bats.push_back(actor.monster);
+    for (const auto& actor : enemies->actorMonster)
+        bats.push_back(actor.monster);
     // The first bat is hit, then killed: its slot goes back to the pool with the bar hidden under it.
     status(*bats[0]).ApplyDam(SoldierType::Gunner1, 1, false);
     ASSERT_NE(status(*bats[0]).HpBar, nullptr);
     GameObject* bar = &status(*bats[0]).HpBar->transform.parent()->gameObject();
     status(*bats[0]).ApplyDam(SoldierType::Gunner1, 10, false);
     // Thirty more monsters are hit: the thirtieth gets that bar.
-    for (int i = 1; i <= 30; ++i) status(*bats[i]).ApplyDam(SoldierType::Gunner1, 1, false);
+    for (int i = 1; i <= 30; ++i)
+        status(*bats[i]).ApplyDam(SoldierType::Gunner1, 1, false);
     ASSERT_EQ(bar->transform.parent(), &bats[30]->transform);
     // The fallen slot comes back as a new monster (the search for a free slot starts over at a stage's
     // start) and is hit.

@@ -1,5 +1,7 @@
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "engine/scene/Animator.h"
 
@@ -60,6 +62,10 @@ struct RepairCapCase {
     size_t cap;
 };
 
+void PrintTo(const RepairCapCase& c, std::ostream* out) {
+    *out << "defence tower " << c.defenceTower << " caps at " << c.cap;
+}
+
 class RepairCap : public TowerField, public ::testing::WithParamInterface<RepairCapCase> {};
 
 TEST_P(RepairCap, RepairersAreCappedByTheDefenceTowerItemAndByThree) {
@@ -77,7 +83,10 @@ TEST_P(RepairCap, RepairersAreCappedByTheDefenceTowerItemAndByThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, RepairCap,
-                         ::testing::Values(RepairCapCase{0, 0}, RepairCapCase{1, 1}, RepairCapCase{8, 3}));
+                         ::testing::Values(RepairCapCase{0, 0}, RepairCapCase{1, 1}, RepairCapCase{8, 3}),
+                         [](const auto& info) {
+                             return "DefenceTower" + std::to_string(info.param.defenceTower);
+                         });
 
 TEST_F(Roster, AfterTheOnlyRepairerDiesAnotherCanBeDrawn) {
     OwnOnly({{SoldierType::Gunner1}, {SoldierType::Repair1}});

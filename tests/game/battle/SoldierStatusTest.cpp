@@ -1,7 +1,11 @@
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Animator.h"
+
+#include "game/data/EnumNames.h"
 
 #include "TowerField.h"
 
@@ -176,10 +180,18 @@ TEST_F(Soldiers, PistolsAlternateTheirGunsStartingWithTheFirstAfterEachPlacement
     EXPECT_EQ(again.GetComponent<Animator>()->state(), "Attack1");
 }
 
-class StackFill : public Soldiers, public ::testing::WithParamInterface<SoldierType> {};
+struct StackClass {
+    SoldierType type;
+};
+
+void PrintTo(const StackClass& c, std::ostream* out) {
+    *out << ToString(c.type);
+}
+
+class StackFill : public Soldiers, public ::testing::WithParamInterface<StackClass> {};
 
 TEST_P(StackFill, StackFillsOnePerIntervalUpToItsSizeAndFiresTogether) {
-    SoldierType type = GetParam();
+    SoldierType type = GetParam().type;
     OwnOnly({{type, 3, 100, 10, 3}});
     StartRun();
     GameObject& thrower = Hire(type);
@@ -205,7 +217,9 @@ TEST_P(StackFill, StackFillsOnePerIntervalUpToItsSizeAndFiresTogether) {
     EXPECT_EQ(flying, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, StackFill, ::testing::Values(SoldierType::Witch1, SoldierType::Stone1));
+INSTANTIATE_TEST_SUITE_P(Classes, StackFill,
+                         ::testing::Values(StackClass{SoldierType::Witch1}, StackClass{SoldierType::Stone1}),
+                         [](const auto& info) { return ToString(info.param.type); });
 
 // --- repairers
 // -----------------------------------------------------------------------------------------------
@@ -300,6 +314,10 @@ struct ReviveCase {
     bool survives;
 };
 
+void PrintTo(const ReviveCase& c, std::ostream* out) {
+    *out << "thomb " << c.thomb << (c.survives ? " survives" : " dies");
+}
+
 class Revive : public Soldiers, public ::testing::WithParamInterface<ReviveCase> {};
 
 TEST_P(Revive, AFatalHitRevivesAtFullHealthByTheThombChance) {
@@ -320,7 +338,8 @@ TEST_P(Revive, AFatalHitRevivesAtFullHealthByTheThombChance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Thomb, Revive, ::testing::Values(ReviveCase{100, true}, ReviveCase{0, false}));
+INSTANTIATE_TEST_SUITE_P(Thomb, Revive, ::testing::Values(ReviveCase{100, true}, ReviveCase{0, false}),
+                         [](const auto& info) { return "Thomb" + std::to_string(info.param.thomb); });
 
 TEST_F(Soldiers, PostingWidensTheKeepRangeAndLeavingItResetsIt) {
     GameObject& gunner = StandingGunner();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "engine/scene/Animator.h"
 
@@ -23,6 +25,11 @@ struct ItemCase {
     int expectedHp;
     float expectedSpeed;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << "mart hp " << c.martHp << " hammer " << c.hammer << " shield " << c.shield << " shoes " << c.shoes
+         << " gives hp " << c.expectedHp << " speed " << c.expectedSpeed;
+}
 
 class TowerItems : public TowerField, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -49,8 +56,14 @@ TEST_P(TowerItems, RunStartTakesHitPointsShieldAndSpeedFromTheItems) {
 INSTANTIATE_TEST_SUITE_P(Items, TowerItems,
                          ::testing::Values(ItemCase{1000, 15, 0, 0, 1150, 2.0f}, // hammer rounds up its share
                                            ItemCase{1000, 1, 0, 0, 1010, 2.0f},
-                                           ItemCase{333, 10, 0, 0, 367, 2.0f},    // 33.3 rounds up to 34
-                                           ItemCase{200, 0, 25, 50, 200, 3.0f})); // shoes 50 %: 2 + 2 × 0.5
+                                           ItemCase{333, 10, 0, 0, 367, 2.0f},   // 33.3 rounds up to 34
+                                           ItemCase{200, 0, 25, 50, 200, 3.0f}), // shoes 50 %: 2 + 2 × 0.5
+                         [](const auto& info) {
+                             const ItemCase& c = info.param;
+                             return "MartHp" + std::to_string(c.martHp) + "Hammer" +
+                                    std::to_string(c.hammer) + "Shield" + std::to_string(c.shield) + "Shoes" +
+                                    std::to_string(c.shoes);
+                         });
 
 // --- a hit: shield first ---------------------------------------------------------------------------------
 
@@ -60,6 +73,11 @@ struct HitCase {
     int shieldAfter;
     int hpAfter;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+    *out << "shield " << c.shield << " hit " << c.dam << " leaves shield " << c.shieldAfter << " hp "
+         << c.hpAfter;
+}
 
 class TowerHits : public TowerField, public ::testing::WithParamInterface<HitCase> {};
 
@@ -81,7 +99,11 @@ TEST_P(TowerHits, ShieldTakesTheHitFirstAndPassesOnlyTheExcess) {
 
 INSTANTIATE_TEST_SUITE_P(Hits, TowerHits,
                          ::testing::Values(HitCase{10, 30, 0, 80}, HitCase{10, 5, 5, 100},
-                                           HitCase{10, 10, 0, 100}, HitCase{0, 7, 0, 93}));
+                                           HitCase{10, 10, 0, 100}, HitCase{0, 7, 0, 93}),
+                         [](const auto& info) {
+                             return "Shield" + std::to_string(info.param.shield) + "Hit" +
+                                    std::to_string(info.param.dam);
+                         });
 
 TEST_F(TowerHalf, EveryHitShakesThePictureWhichThenRestsWhereItStarted) {
     GameObject& picture = tower->towerShake->gameObject();

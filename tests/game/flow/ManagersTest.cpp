@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/data/EnumNames.h"
 #include "game/data/SoldierData.h"
 #include "game/flow/FlowFixture.h"
 
@@ -175,6 +177,10 @@ struct KillCase {
     int silver;
 };
 
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << "stage " << c.stage << " " << ToString(c.monster) << " coin " << c.coin << " pays " << c.silver;
+}
+
 class KillSilverTest : public FlowFixture, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(KillSilverTest, PaysByStageChampionAndCoin) {
@@ -244,6 +250,11 @@ struct CardCase {
     int boughtCards;
     int levelAfter, countAfter;
 };
+
+void PrintTo(const CardCase& c, std::ostream* out) {
+    *out << "level " << c.level << " count " << c.count << " button " << c.button << " buys " << c.boughtCards
+         << " to level " << c.levelAfter << " count " << c.countAfter;
+}
 
 class CardPurchaseTest : public FlowFixture, public ::testing::WithParamInterface<CardCase> {};
 

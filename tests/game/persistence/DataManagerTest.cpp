@@ -15,6 +15,7 @@
 #include "game/battle/SoldierStatus.h"
 #include "game/data/TableData.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/ui/PromptPanels.h"
 
 #include "support/TestServices.h"
 
@@ -651,7 +652,7 @@ TEST_F(DataManagerTest, RunCountersLiveForOneRun) {
     dm->AddMvpSoldier(SoldierType::Gunner1);
     dm->AddMvpSoldier(SoldierType::Bomb1);
     EXPECT_EQ(dm->dicMvpSoldier,
-              (std::map<SoldierType, int>{{SoldierType::Gunner1, 2}, {SoldierType::Bomb1, 1}}));
+              (InsertionOrderedMap<SoldierType, int>{{SoldierType::Gunner1, 2}, {SoldierType::Bomb1, 1}}));
     dm->actorSoldierCount = 2;
     dm->DieSoldier();
     EXPECT_EQ(dm->GetPopulationStr(), "1/1");
@@ -694,18 +695,22 @@ TEST_F(DataManagerTest, MainScreenCountersFollowTheRecord) {
 class TutorialTest : public DataManagerTest {
 protected:
     TutorialTest() {
-        dm->TutorialPanel = &scene->CreateObject("TutorialPanel");
-        dm->TutorialPanel->SetActive(false);
-        dm->currentTutorialProgress =
-            &scene->CreateObject("currentTutorialProgress", &dm->TutorialPanel->transform)
-                 .AddComponent<Image>();
-        dm->TutorialKorean = {"tutorial_kr_0", "tutorial_kr_1", "tutorial_kr_2"};
-        dm->TutorialEnglish = {"tutorial_en_0", "tutorial_en_1", "tutorial_en_2"};
+        GameObject& panel = scene->CreateObject("TutorialPanel");
+        panels = &panel.AddComponent<PromptPanels>();
+        panels->TutorialPanel = &panel;
+        panel.SetActive(false);
+        panels->currentTutorialProgress =
+            &scene->CreateObject("currentTutorialProgress", &panel.transform).AddComponent<Image>();
+        panels->TutorialKorean = {"tutorial_kr_0", "tutorial_kr_1", "tutorial_kr_2"};
+        panels->TutorialEnglish = {"tutorial_en_0", "tutorial_en_1", "tutorial_en_2"};
+        dm->prompts = panels;
         TableData::SetLanguage(LanguageType::English);
     }
 
-    bool shown() const { return dm->TutorialPanel->activeSelf(); }
-    const std::string& page() const { return dm->currentTutorialProgress->sprite; }
+    bool shown() const { return panels->TutorialPanel->activeSelf(); }
+    const std::string& page() const { return panels->currentTutorialProgress->sprite; }
+
+    PromptPanels* panels = nullptr;
 
     LanguageScope restore;
 };
@@ -740,7 +745,7 @@ TEST_F(TutorialTest, PagesThroughOnceAndIsNotShownAgain) {
 TEST_F(TutorialTest, AnUnfinishedTutorialReopensAtItsFirstPage) {
     dm->LoadData();
     dm->TutorialNext();
-    dm->TutorialPanel->SetActive(false);
+    panels->TutorialPanel->SetActive(false);
     dm->LoadData();
     EXPECT_TRUE(shown());
     EXPECT_EQ(dm->tutorialIndex, 0);
@@ -748,30 +753,38 @@ TEST_F(TutorialTest, AnUnfinishedTutorialReopensAtItsFirstPage) {
 }
 
 TEST_F(TutorialTest, MissingPagesAndObjectsAreSkipped) {
-    dm->TutorialEnglish = {"tutorial_en_0"};
+    panels->TutorialEnglish = {"tutorial_en_0"};
     dm->LoadData();
     dm->TutorialNext();
     EXPECT_EQ(dm->tutorialIndex, 1);
     EXPECT_EQ(page(), "tutorial_en_0") << "no English page 1: the page stays";
 
-    dm->TutorialPanel = nullptr;
-    dm->currentTutorialProgress = nullptr;
+    panels->TutorialPanel = nullptr;
+    panels->currentTutorialProgress = nullptr;
     dm->TutorialStart();
     dm->TutorialNext();
     dm->TutorialNext();
     dm->TutorialNext();
     EXPECT_EQ(prefs().GetInt("tutorial", 0), 1);
+
+    prefs().SetInt("tutorial", 0);
+    dm->prompts = nullptr;
+    dm->TutorialStart();
+    dm->TutorialNext();
+    EXPECT_EQ(prefs().GetInt("tutorial", 0), 1) << "without an overlay there is no page to show";
 }
 
 TEST_F(DataManagerTest, ReviewPromptAndCouponMarks) {
-    dm->ReviewPanel = &scene->CreateObject("ReviewPanel");
-    dm->ReviewPanel->SetActive(false);
+    auto& panels = scene->CreateObject("Prompts").AddComponent<PromptPanels>();
+    panels.ReviewPanel = &scene->CreateObject("ReviewPanel");
+    panels.ReviewPanel->SetActive(false);
+    dm->prompts = &panels;
     dm->CheckReview();
-    EXPECT_TRUE(dm->ReviewPanel->activeSelf());
-    dm->ReviewPanel->SetActive(false);
+    EXPECT_TRUE(panels.ReviewPanel->activeSelf());
+    panels.ReviewPanel->SetActive(false);
     dm->CompleteReview();
     dm->CheckReview();
-    EXPECT_FALSE(dm->ReviewPanel->activeSelf());
+    EXPECT_FALSE(panels.ReviewPanel->activeSelf());
 
     EXPECT_TRUE(dm->CouponCheck("Brightelm"));
     dm->CouponComplete("Brightelm");
@@ -789,8 +802,8 @@ TEST_F(DataManagerTest, PendingCloudTextIsFoundUntilCompleted) {
     EXPECT_EQ(prefs().GetString("cloudStr", "none"), "none");
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm
 
 namespace fm {
 namespace {
@@ -847,5 +860,5 @@ TEST_F(DefenceTowerSlots, ARepairerGoesToTheFirstSlotStillToBuild) {
     EXPECT_EQ(dm->dicDefenceTower.size(), 3u) << "an unknown slot is not created";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

@@ -187,5 +187,5 @@ TEST(SaveDataCrash, AKilledWriterLeavesOneWholeGeneration) {
     EXPECT_GT(lastLoaded, 200) << "the writers got past the first-run record";
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

@@ -216,5 +216,5 @@ TEST_F(SecurityPrefsTest, DeleteKeyRemovesOnlyItsEntry) {
     EXPECT_TRUE(store.Keys().empty());
 }
 
-}  // namespace
-}  // namespace fm
+} // namespace
+} // namespace fm

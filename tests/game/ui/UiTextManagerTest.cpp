@@ -93,6 +93,20 @@ TEST_F(UiFixture, ThePodiumRanksByKillsAndCountsEveryKill) {
     EXPECT_EQ(prefs().GetInt("totalKill", 0), 100 + 58);
 }
 
+TEST_F(UiFixture, EqualKillsRankByTheFirstKill) {
+    data->AddMvpSoldier(SoldierType::Sniper1);
+    for (int i = 0; i < 12; ++i)
+        data->AddMvpSoldier(SoldierType::Gunner1);
+    for (int i = 0; i < 11; ++i)
+        data->AddMvpSoldier(SoldierType::Sniper1);
+    for (int i = 0; i < 30; ++i)
+        data->AddMvpSoldier(SoldierType::Bomb1);
+    ui->StageReward(false);
+    EXPECT_EQ(ui->MvpFirst->sprite, "Soldier_Bomb1");
+    EXPECT_EQ(ui->MvpSecond->sprite, "Soldier_Sniper1") << "12 kills each: the sniper scored first";
+    EXPECT_EQ(ui->MvpThird->sprite, "Soldier_Gunner1");
+}
+
 TEST_F(UiFixture, ARunWithoutKillsShowsThreeEmptyPlaces) {
     ui->StageReward(false);
     for (Image* place : {ui->MvpFirst, ui->MvpSecond, ui->MvpThird})
@@ -195,7 +209,7 @@ TEST_F(UiFixture, BarsPassFromTheMonstersHitLongestAgo) {
         }
     });
     for (GameObject* m : monsters) {
-        GameObject* bar = ui->SetHpBar(*m);
+        GameObject* bar = ui->SetHpBar(*m, m->GetComponent<EnemyStatus>());
         m->GetComponent<EnemyStatus>()->HpBar = &bar->transform.Find("bar")->gameObject();
     }
     GameObject* firstBar = ui->hpBarList()[0];
