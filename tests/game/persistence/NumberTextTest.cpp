@@ -25,8 +25,8 @@ std::optional<float> OracleParse(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     float value = 0.0f;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -43,11 +43,38 @@ void ExpectSameFloat(std::optional<float> got, std::optional<float> want, std::s
 
 TEST(NumberTextTest, FormatFloatMatchesShortestToChars) {
     using limits = std::numeric_limits<float>;
-    const float table[] = {0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 100.0f, 1e6f, 1e7f, 123456789.0f, 1e16f, 1e30f,
-                           3e-5f, 1e-4f, 0.001f, 1.25e-3f, 0.3f, 2.0f / 3.0f, limits::max(), limits::lowest(),
-                           limits::min(), limits::denorm_min(), limits::epsilon(), limits::infinity(),
-                           -limits::infinity(), limits::quiet_NaN(), 3e-44f, 12345.678f, 1234567.0f,
-                           9999999.0f, 10000000.0f, 99999990.0f, 0.000123f};
+    const float table[] = {0.0f,
+                           -0.0f,
+                           1.0f,
+                           -1.5f,
+                           0.1f,
+                           100.0f,
+                           1e6f,
+                           1e7f,
+                           123456789.0f,
+                           1e16f,
+                           1e30f,
+                           3e-5f,
+                           1e-4f,
+                           0.001f,
+                           1.25e-3f,
+                           0.3f,
+                           2.0f / 3.0f,
+                           limits::max(),
+                           limits::lowest(),
+                           limits::min(),
+                           limits::denorm_min(),
+                           limits::epsilon(),
+                           limits::infinity(),
+                           -limits::infinity(),
+                           limits::quiet_NaN(),
+                           3e-44f,
+                           12345.678f,
+                           1234567.0f,
+                           9999999.0f,
+                           10000000.0f,
+                           99999990.0f,
+                           0.000123f};
     for (float value : table)
         EXPECT_EQ(FormatFloat(value), OracleFormat(value)) << value;
 
@@ -60,12 +87,55 @@ TEST(NumberTextTest, FormatFloatMatchesShortestToChars) {
 }
 
 TEST(NumberTextTest, ParseFloatMatchesFromChars) {
-    const char* table[] = {"1", "-1", "+1", "+-1", "-+1", " 2.5 ", "\t-0.5\n", ".5", "5.", "-.5e-3", "1e5",
-                           "1E+5", "1e", "1e+", "e5", ".", "", " ", "+", "-", "+ 1", "1 2", "1,5", "0x10",
-                           "0X1p3", "inf", "-inf", "+inf", "infinity", "INF", "nan", "-nan", "nan(123)",
-                           "in", "1e39", "-1e39", "3.4028235e38", "3.4028236e38", "1e-40", "1e-45", "7e-46",
-                           "1e-50", "0e-50", "0.0000", "-0", "00012", "1.0000000000000000000001",
-                           "123456789012345678901234567890", "1e-38"};
+    const char* table[] = {"1",
+                           "-1",
+                           "+1",
+                           "+-1",
+                           "-+1",
+                           " 2.5 ",
+                           "\t-0.5\n",
+                           ".5",
+                           "5.",
+                           "-.5e-3",
+                           "1e5",
+                           "1E+5",
+                           "1e",
+                           "1e+",
+                           "e5",
+                           ".",
+                           "",
+                           " ",
+                           "+",
+                           "-",
+                           "+ 1",
+                           "1 2",
+                           "1,5",
+                           "0x10",
+                           "0X1p3",
+                           "inf",
+                           "-inf",
+                           "+inf",
+                           "infinity",
+                           "INF",
+                           "nan",
+                           "-nan",
+                           "nan(123)",
+                           "in",
+                           "1e39",
+                           "-1e39",
+                           "3.4028235e38",
+                           "3.4028236e38",
+                           "1e-40",
+                           "1e-45",
+                           "7e-46",
+                           "1e-50",
+                           "0e-50",
+                           "0.0000",
+                           "-0",
+                           "00012",
+                           "1.0000000000000000000001",
+                           "123456789012345678901234567890",
+                           "1e-38"};
     for (const char* text : table)
         ExpectSameFloat(ParseFloat(text), OracleParse(text), text);
 
