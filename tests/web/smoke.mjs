@@ -196,19 +196,33 @@ async function main() {
         await shoot(page, 'battle');
         check('a touch drag to the right moves the rally point right', during > before + 0.2, `x ${before} -> ${during}`);
 
-        // A busy battle: hire as long as silver lasts, then count the frames drawn in five seconds.
-        for (let i = 0; i < 5; i++) await run(page, "click HireBtn");
-        await page.evaluate('new Promise((r) => setTimeout(r, 3000))');
-        const frames = await page.evaluate(() => new Promise((resolve) => {
+        // The busiest battle a fresh record plays: the squad full, marching to and fro (walking
+        // animations, the camera following) while the frames drawn in five seconds are counted.
+        const population = Number(stateValue(state, 'mart.population'));
+        for (let i = 0; i < population; i++) await run(page, 'click HireBtn').then(() => run(page, 'frames 10'));
+        const fps = await page.evaluate(() => new Promise((resolve) => {
+            let right = true;
+            const steer = setInterval(() => Module.fablemoorRun((right = !right) ? 'stick 0.5 0' : 'stick -0.5 0'), 1000);
             const start = Module.fablemoorFrames;
             const t0 = performance.now();
-            setTimeout(() => resolve((Module.fablemoorFrames - start) * 1000 / (performance.now() - t0)), 5000);
+            setTimeout(() => {
+                clearInterval(steer);
+                Module.fablemoorRun('release');
+                resolve(((Module.fablemoorFrames - start) * 1000) / (performance.now() - t0));
+            }, 5000);
         }));
         state = await run(page, 'state');
         await shoot(page, 'busy');
+        // The game's own work per frame in the page, drawing aside: 600 frames run back to back.
+        const ticks = await page.evaluate(() => {
+            const t0 = performance.now();
+            Module.fablemoorRun('frames 600');
+            return 600000 / (performance.now() - t0);
+        });
         console.log(`figures: download ${size.raw} bytes, ${size.gzipped} bytes gzipped; first frame after ` +
-            `${Math.round(firstFrame)} ms; ${frames.toFixed(1)} frames per second with ` +
-            `${stateValue(state, 'soldiers')} soldiers and ${stateValue(state, 'monsters')} monsters`);
+            `${Math.round(firstFrame)} ms; ${fps.toFixed(1)} frames per second drawn with ` +
+            `${stateValue(state, 'soldiers')} soldiers and ${stateValue(state, 'monsters')} monsters; ` +
+            `the battle alone runs ${Math.round(ticks)} frames per second`);
     } catch (e) {
         check('the smoke test runs to its end', false, e.stack || String(e));
     } finally {
