@@ -2253,6 +2253,10 @@ def icons():
     p.ellipse(25, 18, 3, 5, "#ffffff", stroke=None, op=0.6, rot=-20)
     p.save()
 
+    p = ipic("IconCheck")  # the tick mark of a switch that is on
+    p.path("M8 34L18 24L27 33L48 8L57 17L27 52Z", p.cel("#6ee06a", "#34a040", 32, 26, 90, 0.66), sw=ISW)
+    p.save()
+
     p = ipic("IconUpgrade")
     p.begin("rotate(-40 26 36)")
     p.limb([(26, 58), (26, 24)], 7, WOOD, sw=ISW)

@@ -13,6 +13,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/ui/UiTextManager.h"
 
+#include "app/FramePacer.h"
 #include "app/HeadlessRunner.h"
 
 namespace fm {
@@ -200,6 +201,7 @@ bool Bot::Press(std::string_view name) {
 
 void Bot::Frame() {
     _scene.Tick(HeadlessRunner::kFrameSeconds);
+    if (_pacer) _pacer->Wait(HeadlessRunner::kFrameSeconds);
 }
 
 // The number a label shows; -1 when it shows none.

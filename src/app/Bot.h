@@ -7,6 +7,7 @@ namespace fm {
 
 class Button;
 class DataManager;
+class FramePacer;
 class GameObject;
 class Managers;
 class Scene;
@@ -39,6 +40,8 @@ public:
     // Plays that many runs and prints one line each. 0 when every run ended with the tower's fall, 1 when
     // a run hit the time limit or the scene lacked a control the bot needs.
     int Play(int runs);
+    // With a pacer the frames run in real time (for sound played on a device); none by default.
+    void SetPacer(FramePacer* pacer) { _pacer = pacer; }
 
 private:
     bool FindGame();
@@ -67,6 +70,7 @@ private:
     GameObject* _rallyPoint = nullptr;
     bool _steering = false;
     int _refusedSilver = -1; // the silver at a press the game refused
+    FramePacer* _pacer = nullptr;
 };
 
 } // namespace fm

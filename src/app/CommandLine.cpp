@@ -56,6 +56,11 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             o.bot = true;
             continue;
         }
+        if (name == "--sound") {
+            if (inlineValue) return fail("--sound takes no value");
+            o.sound = true;
+            continue;
+        }
         if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script" &&
             name != "--runs") {
             if (arg.starts_with("-") && arg != "-")
@@ -100,6 +105,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
         result.error = "--bot plays by itself and takes no --script";
     else if (runsGiven && !o.bot)
         result.error = "--runs works only with --bot";
+    else if (o.sound && !o.headless)
+        result.error = "--sound works only with --headless (the window always has its sound)";
     return result;
 }
 
@@ -129,6 +136,8 @@ Options:
   --script FILE|-     With --headless: the script to run, "-" for standard input (the default).
   --bot               With --headless: instead of a script, a bot plays whole runs (below).
   --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
+  --sound             With --headless: play the sound through SDL (SDL_AUDIODRIVER picks the driver;
+                      "disk" writes the mix into SDL_DISKAUDIOFILE) and run the frames in real time.
   -h, --help          Show this help and exit.
 
 Options take their value as the next argument or after "=" (--seed=7).

@@ -12,7 +12,7 @@
 namespace fm {
 
 // What the game was started with: `fablemoor [--headless] [--seed N] [--data-dir DIR] [--clock ISO-UTC]
-// [--script FILE|- | --bot [--runs N]] [--help]`.
+// [--script FILE|- | --bot [--runs N]] [--sound] [--help]`.
 struct CommandLine {
     bool help = false;
     bool headless = false;
@@ -22,6 +22,7 @@ struct CommandLine {
     std::string script = "-"; // headless only; "-" reads standard input
     bool bot = false;         // headless only: the bot plays instead of a script
     int runs = 1;             // the bot's runs
+    bool sound = false;       // headless only: mix the sound on the SDL audio device, in real time
 
     struct Parsed;
     // The arguments after the program's name; a bad one is named in the error.

@@ -10,6 +10,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
 
+#include "app/FramePacer.h"
 #include "app/SceneDump.h"
 #include "app/ScriptCommand.h"
 #include "content/GameScene.h"
@@ -112,6 +113,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
 
 void HeadlessRunner::Frame() {
     _scene.Tick(kFrameSeconds);
+    if (_pacer) _pacer->Wait(kFrameSeconds);
 }
 
 } // namespace fm

@@ -11,6 +11,7 @@ namespace fm {
 
 class Clock;
 class DebugLog;
+class FramePacer;
 class Scene;
 struct ScriptCommand;
 
@@ -28,6 +29,8 @@ public:
     // Carries out one command: empty when it worked, otherwise what went wrong.
     std::string Execute(const ScriptCommand& command);
     bool quit() const { return _quit; }
+    // With a pacer the frames run in real time (for sound played on a device); none by default.
+    void SetPacer(FramePacer* pacer) { _pacer = pacer; }
 
 private:
     void Frame();
@@ -38,6 +41,7 @@ private:
     DebugLog& _log;
     SdlScreenshot _screenshot;
     bool _quit = false;
+    FramePacer* _pacer = nullptr;
 };
 
 } // namespace fm

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptCommand.h"
 #include "app/WindowedGame.h"
@@ -28,6 +30,8 @@
 namespace {
 
 using namespace fm;
+
+const std::filesystem::path kSoundFolder = std::filesystem::path(FABLEMOOR_ASSET_DIR) / "sounds";
 
 // Every log line goes to standard output, warnings marked.
 DebugLog StandardOutputLog() {
@@ -67,13 +71,24 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     World world(options, 1);
-    NullAudioBackend audio;
+    // Silent by default, with the clips' true lengths; --sound mixes on the SDL device in real time.
+    NullAudioBackend silence(kSoundFolder);
+    std::optional<SdlAudioBackend> sound;
+    if (options.sound) sound.emplace(world.log, kSoundFolder);
+    AudioBackend& audio = sound && sound->open() ? static_cast<AudioBackend&>(*sound) : silence;
+    FramePacer pacer;
+    FramePacer* pace = options.sound ? &pacer : nullptr;
     LoggingUrlOpener urls(world.log);
     Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
-    if (options.bot) return Bot(scene, std::cout, std::cerr).Play(options.runs);
+    if (options.bot) {
+        Bot bot(scene, std::cout, std::cerr);
+        bot.SetPacer(pace);
+        return bot.Play(options.runs);
+    }
     HeadlessRunner runner(scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, std::cout);
+    runner.SetPacer(pace);
     return runner.Run(fromStdin ? std::cin : file, fromStdin ? "stdin" : options.script, std::cerr);
 }
 
@@ -84,8 +99,8 @@ int RunWindowed(const CommandLine& options) {
         std::cerr << "fablemoor: cannot open the game window (see the log above)\n";
         return 1;
     }
-    SdlAudioBackend sound(world.log);
-    NullAudioBackend silence;
+    SdlAudioBackend sound(world.log, kSoundFolder);
+    NullAudioBackend silence(kSoundFolder);
     SdlUrlOpener urls(world.log);
     AudioBackend& audio = sound.open() ? static_cast<AudioBackend&>(sound) : silence;
     world.prefs.SetOnCommit(&Host::DataFolderChanged);

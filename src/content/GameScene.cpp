@@ -6,6 +6,7 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
+#include "content/AudioBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -36,7 +37,9 @@ void BuildGameScene(Scene& scene) {
         BuildMainCamera(scene);
         for (const char* name : kManagers)
             scene.CreateObject(name);
-        BuildInterface(scene); // last: it wires the managers to the objects built above
+        AudioManager& audio = BuildAudio(scene);
+        BuildInterface(scene);   // it wires the managers to the objects built above
+        WireAudio(scene, audio); // last: every button exists now
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/flow/Managers.h"
 #include "game/ui/SettingPanelScript.h"
+#include "game/ui/SoundBtnScript.h"
 #include "game/ui/UiTextManager.h"
 
 #include "content/InterfaceParts.h"
@@ -27,6 +28,21 @@ Image& Window(InterfaceContext& c, Transform& parent, const char* name, Vector2 
                      kPanelBorderWidth);
 }
 
+// A music or sound switch: a box with the tick mark `Checked` and its caption.
+void SoundSwitch(InterfaceContext& c, Transform& parent, const char* name, float x, SettingSoundBtnType type,
+                 ShopType caption) {
+    using namespace style;
+    Button& button = ui::FaceButton(c.scene, name, parent, {x, 80.0f}, {176.0f, 76.0f}, kSlate, kSlateRim);
+    Transform& t = button.transform();
+    ui::Panel(c.scene, "Box", t, {-56.0f, 0.0f}, {44.0f, 44.0f}, kPanelFill, 8.0f, kSlateRim, 3.0f);
+    Image& tick = ui::Picture(c.scene, "Checked", t, "IconCheck", {-52.0f, 4.0f}, {48.0f, 48.0f});
+    ui::Keyed(ui::Label(c.scene, "Text", t, "", {26.0f, 2.0f}, {110.0f, 60.0f}, 28.0f), caption);
+    SoundBtnScript& script = button.gameObject().AddComponent<SoundBtnScript>();
+    script.soundType = type;
+    script.Checked = &tick.gameObject();
+    button.onClick = [&script] { script.Pressed(); };
+}
+
 } // namespace
 
 void BuildSettingPanel(InterfaceContext& c) {
@@ -35,10 +51,12 @@ void BuildSettingPanel(InterfaceContext& c) {
     c.ui.SettingPanel = &panel;
     SettingPanelScript& script = panel.AddComponent<SettingPanelScript>();
 
-    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 380.0f}).transform();
-    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 140.0f},
+    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 460.0f}).transform();
+    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 170.0f},
                             {380.0f, 56.0f}, 38.0f, kGoldText),
                   words::kSettings);
+    SoundSwitch(c, window, "MusicBtn", -96.0f, SettingSoundBtnType::Music, ShopType::Music);
+    SoundSwitch(c, window, "SoundBtn", 96.0f, SettingSoundBtnType::Sound, ShopType::Sound);
 
     Transform& confirm = Window(c, panel.transform, "StageEndConfirm", {460.0f, 480.0f}).transform();
     struct Line {
@@ -59,13 +77,14 @@ void BuildSettingPanel(InterfaceContext& c) {
     GameObject& windowObject = window.gameObject();
     GameObject& confirmObject = confirm.gameObject();
 
-    Button& stageEnd = WideButton(c, window, "StageEndBtn", {0.0f, 30.0f}, kRed, kRedRim, ShopType::StageEnd);
+    Button& stageEnd =
+        WideButton(c, window, "StageEndBtn", {0.0f, -20.0f}, kRed, kRedRim, ShopType::StageEnd);
     stageEnd.onClick = [&windowObject, &confirmObject] {
         windowObject.SetActive(false);
         confirmObject.SetActive(true);
     };
     script.StageEndBtn = &stageEnd.gameObject();
-    WideButton(c, window, "CloseBtn", {0.0f, -100.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
+    WideButton(c, window, "CloseBtn", {0.0f, -140.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
         panel.SetActive(false);
     };
 

@@ -63,6 +63,12 @@ TEST(CommandLineTest, TheBotPlaysTheGivenNumberOfRuns) {
     }
 }
 
+TEST(CommandLineTest, TheHeadlessModeIsSilentUnlessAskedForSound) {
+    EXPECT_FALSE(ParseWords({"--headless"}).options.sound);
+    EXPECT_TRUE(ParseWords({"--headless", "--sound", "--script", "run.txt"}).options.sound);
+    EXPECT_TRUE(ParseWords({"--sound", "--headless", "--bot"}).options.sound);
+}
+
 TEST(CommandLineTest, TheClockIsTheGivenUtcTime) {
     CommandLine::Parsed p = ParseWords({"--clock", "2026-01-31T12:00:00Z"});
     ASSERT_TRUE(p.options.clock);
@@ -94,6 +100,8 @@ TEST(CommandLineTest, BadCommandLinesAreNamed) {
         {{"--headless", "--bot", "--runs", "0"}, "not \"0\""},
         {{"--headless", "--bot", "--runs", "two"}, "not \"two\""},
         {{"--headless", "--bot", "--runs"}, "--runs needs a value"},
+        {{"--sound"}, "--sound works only with --headless"},
+        {{"--headless", "--sound=on"}, "--sound takes no value"},
     };
     for (const Case& c : cases) {
         CommandLine::Parsed p = ParseWords(c.args);
@@ -107,9 +115,9 @@ TEST(CommandLineTest, HelpWinsAndDocumentsEveryScriptCommand) {
     EXPECT_EQ(ParseWords({"-h", "--script", "x"}).error, "");
     const std::string usage = CommandLine::Usage();
     for (const char* word :
-         {"--headless", "--seed",  "--data-dir", "--clock", "--script", "click",          "pointer",
-          "stick",      "release", "key",        "wait",    "frames",   "clock +SECONDS", "text",
-          "dump",       "state",   "screenshot", "quit",    "F11",      "--bot",          "--runs"}) {
+         {"--headless", "--seed", "--data-dir", "--clock", "--script",       "click",  "pointer", "stick",
+          "release",    "key",    "wait",       "frames",  "clock +SECONDS", "text",   "dump",    "state",
+          "screenshot", "quit",   "F11",        "--bot",   "--runs",         "--sound"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

@@ -20,7 +20,8 @@ public:
     std::vector<std::string> opened;
 };
 
-// The outside world of a test scene: captured log, seeded random, fixed clock, in-memory store, silent audio.
+// The outside world of a test scene: captured log, seeded random, fixed clock, in-memory store, silent audio
+// that knows the true lengths of the game's sound files.
 struct TestServices {
     TestServices() {
         log.SetCapture(true);
@@ -34,7 +35,7 @@ struct TestServices {
     Random random{1};
     Clock clock;
     MemoryPreferenceStore prefs;
-    NullAudioBackend audio;
+    NullAudioBackend audio{FABLEMOOR_ASSET_DIR "/sounds"};
     RecordingUrlOpener urls;
 };
 

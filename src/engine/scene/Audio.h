@@ -7,7 +7,8 @@
 
 namespace fm {
 
-// Sound data made at start-up: 16-bit signed mono samples.
+// Sound data: 16-bit signed mono samples made in code, or, when it has no samples, the sound file of its
+// name, which the audio backend finds in its sound folder and reads itself.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;

@@ -19,6 +19,7 @@
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
 #include "game/ui/UiTextManager.h"
@@ -55,6 +56,7 @@ void Managers::FindManagers() {
     if (!UiTextMng) UiTextMng = s.Find("UiTextManager");
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
+    if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -71,6 +73,7 @@ void Managers::Start() {
         ReloadCloudLoadData();
     else
         GameLoad();
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
 }
 
 void Managers::GameLoad() {
@@ -184,6 +187,7 @@ void Managers::StageStart() {
     repairAmount = dm->GetRepairAmount();
     _rewardSettled = false;
     stageStart = true;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicStage1);
 }
 
 int Managers::StageNext() {
@@ -239,6 +243,7 @@ void Managers::StageEnd(bool success) {
     dm->SaveData();
     dm->LoadData();
     currentState = GameState::StageEndEnd;
+    if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
     StageEndCnt += 1.0f;
     if (StageEndCnt >= 5.0f) {
         StageEndCnt = 0.0f;
@@ -262,6 +267,8 @@ std::optional<Managers::Hit> Managers::RollHit(GameObject& soldier) {
 }
 
 void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition, bool weapon1) {
+    auto* shooter = soldier.GetComponent<SoldierStatus>();
+    if (shooter && AudioMng) AudioMng->PlaySound(shooter->soldierType);
     EnemyManager* enemies = enemyManager();
     if (!enemies) return;
     if (auto hit = RollHit(soldier)) {
@@ -281,6 +288,7 @@ void Managers::AttackMonster(GameObject& soldier, Vector3 targetPosition,
 }
 
 void Managers::SummonExplosion(Vector3 position, int d) {
+    if (AudioMng) AudioMng->PlayExplosion();
     if (EnemyManager* enemies = enemyManager()) enemies->SummonExplosion(position, d);
 }
 
@@ -321,6 +329,7 @@ void Managers::DieTreasureChest(ChestType type, Vector3 position) {
     SecurityPrefs prefs(scene().prefs(), scene().log());
     prefs.SetInt("treasureCount", prefs.GetInt("treasureCount", 0) + 1);
     const int paid = dm->AddResource(resource, amount);
+    if (AudioMng) AudioMng->PlayCoin();
     if (UiTextManager* ui = uiTextManager()) {
         ui->DieFieldBoss(resource, paid, position);
         ui->CheckSilverPriceIngame();

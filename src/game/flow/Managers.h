@@ -14,6 +14,7 @@
 
 namespace fm {
 
+class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
@@ -41,6 +42,7 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    AudioManager* AudioMng = nullptr;
     Text* CouponText = nullptr;
 
     // Run state.

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/SoundFile.h"
+
 namespace fm {
 
 AudioBackend::Voice NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, float, bool loop) {
-    if (!clip || clip->length() <= 0.0f) return 0;
+    const float length = clip ? LengthOf(*clip) : 0.0f;
+    if (length <= 0.0f) return 0;
     Voice v = _next++;
-    _playing.push_back({v, clip->length(), loop});
+    _playing.push_back({v, length, loop});
     return v;
+}
+
+float NullAudioBackend::LengthOf(const AudioClip& clip) {
+    if (!clip.samples.empty() || _soundFolder.empty()) return clip.length();
+    auto [it, added] = _fileLengths.try_emplace(clip.name, 0.0f);
+    if (added) it->second = SoundFile::Length(_soundFolder / (clip.name + ".ogg")).value_or(0.0f);
+    return it->second;
 }
 
 void NullAudioBackend::Stop(Voice voice) {
