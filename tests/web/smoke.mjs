@@ -63,7 +63,7 @@ async function launch(profile) {
         headless: true,
         userDataDir: profile,
         args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-            '--autoplay-policy=no-user-gesture-required', '--no-first-run', '--no-default-browser-check'],
+            '--no-first-run', '--no-default-browser-check'],
         protocolTimeout: 60000,
     });
 }
