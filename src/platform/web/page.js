@@ -11,24 +11,34 @@
 
 Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'];
 
-Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
-    addRunDependency('fablemoor-saves');
-    FS.syncfs(true, function (error) {
-        if (error) console.warn('saves: cannot read the browser storage: ' + error);
-        removeRunDependency('fablemoor-saves');
-    });
-});
-
 (function () {
+    // Only a folder that was read in may be written back: a copy replaces what the storage holds, so
+    // writing an empty folder after a failed read would wipe the saved record.
+    var loaded = false;
     var saving = false;
     var again = false;
     var waiting = [];
 
+    Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+        FS.mkdir('/data');
+        FS.mount(IDBFS, {}, '/data');
+        addRunDependency('fablemoor-saves');
+        var settled = false;
+        function start(error) {
+            if (settled) return;
+            settled = true;
+            loaded = !error;
+            if (error) console.warn('saves: cannot read the browser storage (' + error + '); nothing of this session will be kept');
+            removeRunDependency('fablemoor-saves');
+        }
+        FS.syncfs(true, start);
+        // A storage that never answers (some private modes) must not keep the game from starting.
+        setTimeout(function () { start('no answer within 10 s'); }, 10000);
+    });
+
     // One copy at a time; changes made during a copy are taken by one more right after it.
     function save() {
-        if (typeof FS === 'undefined' || !FS.syncfs) return;
+        if (!loaded) return;
         if (saving) {
             again = true;
             return;
