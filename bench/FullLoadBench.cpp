@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,9 @@
 #include "engine/system/MemoryPreferenceStore.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BossMineScript.h"
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/MissileScript.h"
@@ -30,7 +34,8 @@ namespace fm {
 namespace {
 
 // The battle at its busiest: the whole soldier pool in the squad, the most monsters a stage lets live at
-// once, every shot of the pool in flight and every explosion of the pool going off.
+// once, every shot of the pool in flight and every explosion of the pool going off, the five field bosses
+// each with its full ring of 16 missiles and 16 mines out, and the chest among the monsters under fire.
 constexpr int kSoldiers = TowerManager::kPoolSize;
 constexpr size_t kMonsters = EnemyManager::kMaxAlive;
 constexpr int kStage = 31;                // an ordinary wave late enough for sturdy monsters
@@ -43,7 +48,9 @@ constexpr int kWarmUpSteps = 300;
 // The monsters stand in a ring round the squad, inside the attack areas, walking in at it.
 constexpr float kRingInner = 1.5f;
 constexpr float kRingOuter = 4.5f;
-
+constexpr int kUnbreakable = 1'000'000'000; // bosses and chest must outlive the measurement
+// The chest stands inside the ring, in the line of fire of the shots crossing it.
+constexpr Vector3 kChestOffset{0.0f, 2.5f, -5.0f};
 constexpr SoldierType kClasses[] = {SoldierType::Gunner1, SoldierType::Sniper1, SoldierType::Bomb1,
                                     SoldierType::Repair1, SoldierType::Pistol1, SoldierType::Stone1,
                                     SoldierType::Witch1};
@@ -73,6 +80,17 @@ public:
         // Monsters of a later stage, and a wave queued behind them that the field never drains.
         enemies->_currentStage = kStage;
         enemies->MonsterLoad(kStage);
+        const Vector3 center = TowerManager::kCenterPosition;
+        enemies->Chest->transform.SetPosition(
+            {center.x + kChestOffset.x, center.y + kChestOffset.y, kChestOffset.z});
+    }
+
+    std::vector<BossScript*> Bosses() const {
+        std::vector<BossScript*> out;
+        for (GameObject* boss : {enemies->FieldBoss1, enemies->FieldBoss2, enemies->FieldBoss3,
+                                 enemies->FieldBoss4, enemies->FieldBoss5})
+            out.push_back(boss->GetComponent<BossScript>());
+        return out;
     }
 
     // Tops the battle up to full load: what died or expired since the last call comes back.
@@ -92,6 +110,45 @@ public:
         for (GameObject* shot : enemies->listBulletPool) {
             if (!shot->activeSelf()) Fire(*shot);
         }
+        // Every boss has met a soldier (its missiles and mines are made) and keeps fighting.
+        if (!_bossesMet && !tower->actorSoldiers.empty()) {
+            GameObject& soldier = *tower->actorSoldiers.begin()->second;
+            Collider2D& body = *soldier.transform.Find("Body")->gameObject().GetComponent<BoxCollider2D>();
+            for (BossScript* boss : Bosses())
+                boss->OnTriggerEnter2D(body);
+            _bossesMet = true;
+        }
+        // Full rings: whatever missile expired or mine went off is launched or laid again.
+        for (BossScript* boss : Bosses()) {
+            boss->hp = kUnbreakable;
+            boss->maxHp = kUnbreakable;
+            boss->attackCount = BossScript::kPoolSize;
+            boss->angle = 360.0f / BossScript::kPoolSize;
+            for (int i = 0; i < BossScript::kPoolSize; ++i) {
+                const bool missileDone = boss->missileSw && !boss->WeaponList[i]->activeSelf();
+                const bool mineDone =
+                    boss->mineSw && !boss->MineList[i]->GetComponent<BossMineScript>()->_attackSw;
+                if (missileDone || mineDone) boss->Attack(i);
+            }
+        }
+        auto& chest = *enemies->Chest->GetComponent<ChestScript>();
+        chest.hp = kUnbreakable;
+        chest.maxHp = kUnbreakable;
+    }
+
+    int bossMissilesInFlight() const {
+        int n = 0;
+        for (const BossScript* boss : Bosses())
+            n += ActiveCount(boss->WeaponList);
+        return n;
+    }
+    int minesArmed() const {
+        int n = 0;
+        for (const BossScript* boss : Bosses()) {
+            for (const GameObject* mine : boss->MineList)
+                n += mine->GetComponent<BossMineScript>()->_attackSw;
+        }
+        return n;
     }
 
     int shotsInFlight() const { return ActiveCount(enemies->listBulletPool); }
@@ -166,6 +223,7 @@ private:
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
 
     Button* hire = nullptr;
+    bool _bossesMet = false;
     std::mt19937 _random{20261223};
 };
 
@@ -178,7 +236,7 @@ void BM_FullLoadFixedStep(benchmark::State& state) {
     }
 
     size_t allocations = 0;
-    double soldiers = 0, monsters = 0, shots = 0, explosions = 0;
+    double soldiers = 0, monsters = 0, shots = 0, explosions = 0, bossMissiles = 0, mines = 0;
     const long stepsBefore = battle.scene.time().fixedStepCount;
     const int monstersBefore = battle.enemies->monsterNo;
     for (auto _ : state) {
@@ -188,6 +246,8 @@ void BM_FullLoadFixedStep(benchmark::State& state) {
         monsters += static_cast<double>(battle.enemies->actorMonster.size());
         shots += battle.shotsInFlight();
         explosions += battle.explosionsActive();
+        bossMissiles += battle.bossMissilesInFlight();
+        mines += battle.minesArmed();
         state.ResumeTiming();
         AllocationCounter counter;
         battle.scene.Tick(kStep);
@@ -203,6 +263,8 @@ void BM_FullLoadFixedStep(benchmark::State& state) {
     state.counters["monsters"] = average(monsters);
     state.counters["shots"] = average(shots);
     state.counters["explosions"] = average(explosions);
+    state.counters["boss_missiles"] = average(bossMissiles);
+    state.counters["mines"] = average(mines);
 }
 BENCHMARK(BM_FullLoadFixedStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

@@ -9,8 +9,11 @@
 #include "engine/scene/Scene.h"
 
 #include "game/battle/TowerManager.h"
+#include "game/data/Calculator.h"
+#include "game/data/TableData.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/ui/SoldierSlotScript.h"
 #include "game/ui/UiTextManager.h"
 
 #include "app/FramePacer.h"
@@ -24,20 +27,29 @@ namespace {
 // the second distance: near the tower the whole squad covers every side the monsters come from.
 constexpr float kDriftTolerance = 0.5f;
 constexpr float kHomeTolerance = 0.05f;
-// Base upgrades bought in one go at most; the gold runs out long before.
-constexpr int kMaxUpgradesAtOnce = 1000;
+// Purchases made between two runs at most; the gold runs out long before.
+constexpr int kMaxPurchasesAtOnce = 10000;
+constexpr int kRandomCardPrice = 3000;
+constexpr int kRandomItemPrice = 100; // diamonds
+constexpr int kSoldierClasses = 7;
+// From this base level on, while a class is missing, the gold is saved for the random card: a new class
+// does more for the squad than one more base level, and cheaper buys would never leave 3000 gold. After
+// each card the base rises by a few levels before the saving starts again, so the runs keep growing.
+constexpr int kSaveForClassesFromLevel = 8;
+constexpr int kLevelsBetweenCards = 3;
 
 } // namespace
 
 Bot::Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit)
-    : _scene(scene), _out(out), _err(err), _runTimeLimit(runTimeLimit) {}
+    : _scene(scene), _out(out), _err(err), _runTimeLimit(runTimeLimit),
+      _saveFromLevel(kSaveForClassesFromLevel) {}
 
 int Bot::Play(int runs) {
     Frame(); // the game's start-up runs in the first frame
     if (!FindGame()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
-        UpgradeBase();
+        SpendGold();
         RunSummary s;
         if (!PlayRun(s)) {
             _err << "bot: run " << run << " could not be played (see above)" << std::endl;
@@ -76,12 +88,95 @@ bool Bot::FindGame() {
     return !missing;
 }
 
-// Every upgrade the gold pays for, cheapest first: the price only grows with the level.
-void Bot::UpgradeBase() {
-    for (int i = 0; i < kMaxUpgradesAtOnce; ++i) {
-        const int level = _data->gameData->mart.level;
-        if (!Press("UpgradeBtn") || _data->gameData->mart.level == level) return;
+// Cheapest first, until nothing the gold pays for is left; then back to the main screen.
+void Bot::SpendGold() {
+    _refusedPurchases.clear();
+    OpenPanel("soldier"); // the panel's card list shows the classes owned now
+    Purchase purchase;
+    for (int i = 0; i < kMaxPurchasesAtOnce && CheapestPurchase(purchase); ++i) {
+        const int gold = _data->gameData->resource.gold;
+        if (!Buy(purchase) || _data->gameData->resource.gold == gold) {
+            _refusedPurchases.insert(purchase.card);
+        } else if (purchase.card == Card(SoldierType::SoldierBuy)) {
+            _saveFromLevel = _data->gameData->mart.level + kLevelsBetweenCards;
+        }
     }
+    SpendDiamonds();
+    OpenPanel("");
+}
+
+// Random items with every hundred diamonds, until the shop refuses (every item at its highest level).
+void Bot::SpendDiamonds() {
+    OpenPanel("shop");
+    GameObject* entry = _scene.Find("ShopItemBuy");
+    Transform* button = entry ? entry->transform.Find("Button") : nullptr;
+    Button* buy = button ? button->gameObject().GetComponent<Button>() : nullptr;
+    for (int i = 0; buy && i < kMaxPurchasesAtOnce && _data->gameData->resource.diamond >= kRandomItemPrice;
+         ++i) {
+        const int diamonds = _data->gameData->resource.diamond;
+        Press(*buy);
+        if (_data->gameData->resource.diamond == diamonds) break;
+    }
+}
+
+bool Bot::CheapestPurchase(Purchase& best) const {
+    const Protocol::GameData& record = *_data->gameData;
+    const int gold = record.resource.gold;
+    bool found = false;
+    auto consider = [&](const Purchase& p) {
+        if (p.price > gold || _refusedPurchases.contains(p.card) || (found && p.price >= best.price)) return;
+        best = p;
+        found = true;
+    };
+    if (TableData::martData) {
+        consider({Calculator::MartCalculator::GetMartPrice(record.mart.level, TableData::martData->price),
+                  "upgrade", nullptr, "UpgradeTowerBtn"});
+    }
+    for (const auto& [type, soldier] : record.soldier) {
+        const auto t = static_cast<SoldierType>(type);
+        if (_managers->CheckExp(t) <= 0) continue; // the last level: cards raise nothing
+        if (Button* card = Card(t))
+            consider({_data->GetSoldierUpgradePrice(t), "soldier", card, "SoldierUpgradeBtn"});
+    }
+    if (static_cast<int>(record.soldier.size()) < kSoldierClasses) {
+        Button* card = Card(SoldierType::SoldierBuy);
+        if (record.mart.level >= _saveFromLevel && card && !_refusedPurchases.contains(card)) {
+            found = false; // saving: only the random card
+            consider({kRandomCardPrice, "soldier", card, "SoldierUpgradeBtn"});
+            return found;
+        }
+        if (card) consider({kRandomCardPrice, "soldier", card, "SoldierUpgradeBtn"});
+    }
+    return found;
+}
+
+bool Bot::Buy(const Purchase& purchase) {
+    OpenPanel(purchase.panel);
+    if (purchase.card) Press(*purchase.card);
+    return Press(purchase.button);
+}
+
+// Opens that menu panel with its tab, or closes the open one for "".
+void Bot::OpenPanel(std::string_view panel) {
+    static constexpr std::pair<std::string_view, std::string_view> kTabs[] = {
+        {"upgrade", "UpgradeBtn"}, {"soldier", "SoldierBtn"}, {"status", "StatusBtn"}, {"shop", "ShopBtn"}};
+    const std::string open = _ui->currentPanel();
+    if (open == panel) return;
+    for (const auto& [name, tab] : kTabs) {
+        if (name == (panel.empty() ? std::string_view(open) : panel)) Press(tab);
+    }
+}
+
+// The card of that type in the soldier panel's list; none while the list does not show it.
+Button* Bot::Card(SoldierType type) const {
+    if (!_ui->SlideContents) return nullptr;
+    for (Transform* row : _ui->SlideContents->transform.children()) {
+        for (Transform* cell : row->children()) {
+            auto* slot = cell->gameObject().GetComponent<SoldierSlotScript>();
+            if (slot && slot->soldierType == type) return cell->gameObject().GetComponent<Button>();
+        }
+    }
+    return nullptr;
 }
 
 bool Bot::PlayRun(RunSummary& summary) {
@@ -194,9 +289,13 @@ bool Bot::Press(std::string_view name) {
         _err << "bot: no active button \"" << name << "\" to press" << std::endl;
         return false;
     }
-    button->Click();
-    Frame();
+    Press(*button);
     return true;
+}
+
+void Bot::Press(Button& button) {
+    button.Click();
+    Frame();
 }
 
 void Bot::Frame() {

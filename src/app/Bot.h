@@ -1,7 +1,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <set>
 #include <string_view>
+
+#include "game/data/Enums.h"
 
 namespace fm {
 
@@ -16,7 +19,9 @@ class TowerManager;
 class UiTextManager;
 
 // The automation mode's player: plays whole runs on a loaded game scene through the buttons a player
-// presses, in frames of the headless frame time. Between runs it spends its gold on the base; in a run it
+// presses, in frames of the headless frame time. Between runs it spends its gold through the menu panels,
+// always on the cheapest purchase it can make: a base upgrade, a card of a class it owns, or the random
+// card while some class is still missing, so its squads come to use every class; in a run it
 // hires whenever silver and population allow, buys the attack upgrade once the squad is full, keeps the
 // rally point where the squad stands and shoots, and collects the reward when the tower falls. It reads
 // the record and the run state from the game's objects, found by name.
@@ -46,7 +51,19 @@ public:
 private:
     bool FindGame();
     bool PlayRun(RunSummary& summary);
-    void UpgradeBase();
+    // A purchase between runs: what it costs and how to make it.
+    struct Purchase {
+        int price;
+        std::string_view panel; // the menu panel it is made in
+        Button* card;           // the soldier card to choose first, or none
+        std::string_view button;
+    };
+    void SpendGold();
+    void SpendDiamonds();
+    bool CheapestPurchase(Purchase& best) const;
+    bool Buy(const Purchase& purchase);
+    void OpenPanel(std::string_view panel);
+    Button* Card(SoldierType type) const;
     // One frame's decisions in a run.
     void Decide();
     bool Hire();
@@ -56,6 +73,7 @@ private:
     bool RewardShown() const;
     RunSummary Collect() const;
     bool Press(std::string_view name);
+    void Press(Button& button);
     void Frame();
     static int Number(const Text* label);
 
@@ -69,7 +87,9 @@ private:
     UiTextManager* _ui = nullptr;
     GameObject* _rallyPoint = nullptr;
     bool _steering = false;
-    int _refusedSilver = -1; // the silver at a press the game refused
+    int _refusedSilver = -1;                   // the silver at a press the game refused
+    int _saveFromLevel;                        // the base level from which gold is saved for the random card
+    std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
 };
 

@@ -149,6 +149,8 @@ Automation scripts (--headless)
   click NAME|PATH       Click the button on that object, as a tap would (nothing happens when it is
                         not interactable). A bare name finds the active object of that name, a path
                         "A/B/C" walks down the children from a root object.
+  type NAME|PATH TEXT   Set the text field on that object to TEXT, the rest of the line, as a player
+                        typing it would (the field's length limit applies).
   pointer down|drag|up X Y
                         A pointer event at canvas position X Y (540x960 canvas units, origin at the
                         centre, y up), then one frame.

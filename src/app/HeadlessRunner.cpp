@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
@@ -51,6 +52,14 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         if (!button->interactable || !button->enabled())
             _log.Log("click " + c.argument + ": not interactable");
         button->Click();
+        return {};
+    }
+    case Kind::Type: {
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        auto* field = object->GetComponent<InputField>();
+        if (!field) return "\"" + c.argument + "\" is not a text field";
+        field->SetTextAsTyped(c.typed);
         return {};
     }
     case Kind::Pointer:

@@ -7,6 +7,10 @@
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
+#include "game/data/EnumNames.h"
+
 namespace fm {
 
 namespace {
@@ -52,6 +56,13 @@ void DumpObject(const GameObject& o, int depth, std::string& out) {
     if (const auto* text = o.GetComponent<Text>()) out += " text=" + Quoted(text->text);
     if (const auto* button = o.GetComponent<Button>())
         out += button->interactable ? " button" : " button(off)";
+    // The field's residents show their hit points, and the chest its kind.
+    if (const auto* boss = o.GetComponent<BossScript>())
+        out += " hp=" + std::to_string(boss->hp) + "/" + std::to_string(boss->maxHp);
+    if (const auto* chest = o.GetComponent<ChestScript>()) {
+        out += " kind=" + ToString(chest->ChestType) + " hp=" + std::to_string(chest->hp) + "/" +
+               std::to_string(chest->maxHp);
+    }
     out += '\n';
     for (const Transform* child : o.transform.children())
         DumpObject(child->gameObject(), depth + 1, out);

@@ -79,6 +79,14 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         c.argument = std::string(rest);
         return ok(c);
     }
+    if (verb == "type") {
+        c.kind = Kind::Type;
+        if (rest.empty()) return fail("missing argument, expected: type NAME|PATH TEXT");
+        size_t nameEnd = rest.find_first_of(" \t");
+        c.argument = std::string(rest.substr(0, nameEnd));
+        if (nameEnd != std::string_view::npos) c.typed = std::string(Trim(rest.substr(nameEnd)));
+        return ok(c);
+    }
     if (verb == "dump") {
         c.kind = Kind::Dump;
         c.argument = std::string(rest);

@@ -13,6 +13,7 @@ namespace fm {
 struct ScriptCommand {
     enum class Kind {
         Click,
+        Type,
         Pointer,
         Stick,
         Release,
@@ -29,6 +30,7 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     std::string argument; // the object, key or file; for names and paths the rest of the line
+    std::string typed;    // type: the text, the rest of the line after the name
     PointerEvent::Type pointer = PointerEvent::Type::Down;
     Vector2 position;     // pointer (canvas units) and stick
     float seconds = 0.0f; // wait

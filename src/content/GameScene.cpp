@@ -7,6 +7,7 @@
 #include "game/persistence/DataManager.h"
 
 #include "content/AudioBuilder.h"
+#include "content/FieldBossBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
 #include "content/MonsterBuilder.h"
@@ -33,7 +34,7 @@ void BuildGameScene(Scene& scene) {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
-        BuildEnemyManager(scene);
+        BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
         for (const char* name : kManagers)
             scene.CreateObject(name);

@@ -91,9 +91,14 @@ void BuildInterface(Scene& scene) {
         BuildWorldOverlays(context);
         BuildTopBar(context);
         BuildMainScreen(context);
+        BuildMenuPanels(context);
+        BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildInGameShopPanel(context);
+        BuildMessageOverlays(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

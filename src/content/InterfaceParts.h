@@ -6,6 +6,7 @@ class DataManager;
 class GameObject;
 class Managers;
 class Scene;
+class Text;
 class Transform;
 class UiTextManager;
 
@@ -21,14 +22,28 @@ struct InterfaceContext {
 
 // Gold, silver and diamond counters and the stage caption, shown over both screens.
 void BuildTopBar(InterfaceContext& c);
-// Logo, start button, base upgrade button and language switch.
+// Logo, start button, settings button and the menu bar with its four tabs.
 void BuildMainScreen(InterfaceContext& c);
+// The menu panels the tabs open: base upgrade, status (the owned items) and the shop's frame, whose
+// child "Content" holds the shop's entries.
+void BuildMenuPanels(InterfaceContext& c);
+// The soldier panel: the class cards, the chosen class's values and the card purchases.
+void BuildSoldierPanel(InterfaceContext& c);
+// A menu panel's window between the counters and the menu bar, hidden; and the title label at its top.
+Transform& MenuPanelWindow(InterfaceContext& c, const char* name, GameObject*& panel);
+Text& MenuPanelTitle(InterfaceContext& c, Transform& window);
 // Stick, hire, attack-upgrade, teleport, gather and centre-view controls, the settings button.
 void BuildRunScreen(InterfaceContext& c);
 // The pausing settings panel with its run-end confirmation.
 void BuildSettingPanel(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The shop's entries, the in-run speed and silver buttons and their offers.
+void BuildShop(InterfaceContext& c);
+// The settings panel's two in-run offers.
+void BuildInGameShopPanel(InterfaceContext& c);
+// The message popup and the rewarded break, over every other part of the interface.
+void BuildMessageOverlays(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 

@@ -7,7 +7,7 @@
 namespace fm::style {
 
 // --- palette ---
-constexpr Color kPanelFill = Color::Hex(0x24192e, 0.92f); // deep plum: reads over grass and sky alike
+constexpr Color kPanelFill = Color::Hex(0x24192e, 0.97f); // deep plum: reads over grass and sky alike
 constexpr Color kPanelBorder = Color::Hex(0xe9b949);      // warm gold rim, the game's accent colour
 constexpr Color kPillFill = Color::Hex(0x140d1c, 0.62f);  // counters: dark glass, the field shows through
 constexpr Color kPillBorder = Color::Hex(0xffffff, 0.18f);
@@ -49,7 +49,15 @@ constexpr Vector2 kStartButton{0.0f, -250.0f}; // the one big action, where the 
 constexpr Vector2 kStartButtonSize{320.0f, 104.0f};
 constexpr Vector2 kMenuBar{0.0f, -408.0f};
 constexpr Vector2 kMenuBarSize{520.0f, 112.0f};
-constexpr Vector2 kUpgradeButtonSize{360.0f, 88.0f};
+constexpr Vector2 kMenuTabSize{122.0f, 96.0f}; // four tabs across the bar, 6 units apart
+constexpr float kMenuTabSpacing = 128.0f;
+constexpr Color kPurple = Color::Hex(0x8a55c9); // the status tab: the items the player owns
+constexpr Color kPurpleRim = Color::Hex(0x43246b);
+// The menu panels fill the screen between the counters and the menu bar.
+constexpr Vector2 kMenuPanel{0.0f, 29.0f};
+constexpr Vector2 kMenuPanelSize{520.0f, 746.0f};
+constexpr Color kRowFill = Color::Hex(0xffffff, 0.07f); // a row of a list, just lighter than its panel
+constexpr Color kNextValue = Color::Hex(0x7ee06a);      // what one more level gives
 
 // --- in-run screen ---
 constexpr float kActionRowY = -414.0f; // bottom row of actions, clear of the stick's rest place

@@ -23,6 +23,18 @@ constexpr Words kStageGold{"Stage reward", "스테이지 보상"};
 constexpr Words kSilverGold{"Silver left", "남은 실버"};
 constexpr Words kTotal{"Total", "합계"};
 constexpr Words kBestSquad{"Best soldiers", "최고의 병사"};
+constexpr Words kBaseUpgrade{"Base Upgrade", "기지 강화"};
+constexpr Words kBaseLevel{"Base level", "기지 레벨"};
+constexpr Words kStartSilver{"Starting silver", "시작 실버"};
+constexpr Words kPopulation{"Population", "인구"};
+constexpr Words kUpgradeAction{"Upgrade", "강화"};
+constexpr Words kSoldiers{"Soldiers", "병사"};
+constexpr Words kSoldierLevel{"Level", "레벨"};
+constexpr Words kDamage{"Damage", "공격력"};
+constexpr Words kInterval{"Attacks", "공격 속도"};
+constexpr Words kHp{"Hit points", "체력"};
+constexpr Words kCards{"Cards", "카드"};
+constexpr Words kItems{"Items", "아이템"};
 constexpr Words kTreasureNote{"Treasure bonus included", "보물 보너스 포함"};
 
 } // namespace fm::words

@@ -2,7 +2,6 @@
 #include "engine/scene/Scene.h"
 
 #include "game/flow/Managers.h"
-#include "game/ui/LocalizedText.h"
 #include "game/ui/UiTextManager.h"
 
 #include "content/InterfaceParts.h"
@@ -13,32 +12,40 @@ namespace fm {
 
 namespace {
 
-// The base upgrade: caption and level on the left, the gold price on the right. The button's own picture
-// stays white (the menu buttons are tinted white when the menu closes), so it is the rim of the face.
-void BuildUpgradeButton(InterfaceContext& c, Transform& parent) {
+// One tab of the menu bar. The button's own picture is a white rim under a slightly see-through face:
+// the interface greys the picture of the open panel's tab, which dims the whole face.
+struct MenuTab {
+    const char* name;
+    const char* panel; // the panel the tab opens, as OpenMenuPanel names it
+    const char* caption;
+    const char* icon;
+    Color fill, rim;
+};
+
+// Tab captions read the same in every language.
+constexpr MenuTab kMenuTabs[] = {
+    {"UpgradeBtn", "upgrade", "Upgrade", "IconUpgrade", style::kAmber, style::kAmberRim},
+    {"SoldierBtn", "soldier", "Soldier", "Soldier_Gunner1", style::kBlue, style::kBlueRim},
+    {"StatusBtn", "status", "Status", "ItemSword", style::kPurple, style::kPurpleRim},
+    {"ShopBtn", "shop", "Shop", "ShopGoldMedium", style::kGreen, style::kGreenRim},
+};
+
+Button& BuildMenuTab(InterfaceContext& c, Transform& parent, const MenuTab& tab, float x) {
     using namespace style;
-    const Vector2 size = kUpgradeButtonSize;
+    const Vector2 size = kMenuTabSize;
     Button& button =
-        ui::FaceButton(c.scene, "UpgradeBtn", parent, {0.0f, 0.0f}, size, Color::White(), Color::Clear());
-    button.onClick = [&managers = c.managers] { managers.UpgradeTower(); };
-    c.ui.UpgradeBtn = &button;
-    Transform& face = ui::Panel(c.scene, "Face", button.transform(), {0.0f, 0.0f}, {size.x - 8, size.y - 8},
-                                kAmber, kButtonRadius - 3, kAmberRim, 2.0f)
+        ui::FaceButton(c.scene, tab.name, parent, {x, 0.0f}, size, Color::White(), Color::Clear());
+    Color fill = tab.fill;
+    fill.a = 0.86f;
+    Transform& face = ui::Panel(c.scene, "Face", button.transform(), {0.0f, 0.0f}, {size.x - 6, size.y - 6},
+                                fill, kButtonRadius - 2, tab.rim, 2.0f)
                           .transform();
-
-    ui::Label(c.scene, "Text", button.transform(), "Upgrade", {-70.0f, 14.0f}, {200.0f, 40.0f}, 30.0f);
-    ui::Localized(ui::Label(c.scene, "LevelCaption", face, words::kLevel.english, {-98.0f, -20.0f},
-                            {60.0f, 30.0f}, 21.0f, kSoftText, Text::Align::Right),
-                  words::kLevel);
-    c.ui.LevelText = &ui::Label(c.scene, "LevelText", face, "1", {-38.0f, -20.0f}, {60.0f, 30.0f}, 22.0f,
-                                Color::White(), Text::Align::Left);
-    c.ui.LevelText->shrinkToFit = true;
-
-    Image& price = ui::Panel(c.scene, "Price", face, {104.0f, 0.0f}, {130.0f, 56.0f}, kPillFill, 28.0f);
-    ui::Picture(c.scene, "PriceIcon", price.transform(), "IconGold", {-40.0f, 0.0f}, {34.0f, 34.0f});
-    c.ui.UpgradePriceText = &ui::Label(c.scene, "UpgradePriceText", price.transform(), "0", {20.0f, 1.0f},
-                                       {76.0f, 40.0f}, 25.0f, kGoldText, Text::Align::Left);
-    c.ui.UpgradePriceText->shrinkToFit = true;
+    ui::Picture(c.scene, "Icon", face, tab.icon, {0.0f, 14.0f}, {52.0f, 52.0f});
+    Text& caption = ui::Label(c.scene, "Text", button.transform(), tab.caption, {0.0f, -30.0f},
+                              {size.x - 10, 30.0f}, 22.0f);
+    caption.shrinkToFit = true;
+    button.onClick = [&ui = c.ui, panel = std::string(tab.panel)] { ui.OpenMenuPanel(panel); };
+    return button;
 }
 
 } // namespace
@@ -50,20 +57,24 @@ void BuildMainScreen(InterfaceContext& c) {
 
     ui::Picture(c.scene, "Logo", menu.transform, "Logo", kLogo, kLogoSize);
 
-    Button& language = ui::FaceButton(c.scene, "LanguageBtn", menu.transform, kCornerButton, {104.0f, 48.0f},
-                                      kBlue, kBlueRim);
-    ui::Localized(ui::Label(c.scene, "Text", language.transform(), words::kLanguage.english, {0.0f, 1.0f},
-                            {100.0f, 48.0f}, 21.0f),
-                  words::kLanguage);
-    // The language lasts for the process; the scene is built again so every label takes it.
-    language.onClick = [&scene = c.scene, &managers = c.managers] {
-        managers.SetLanguage(LocalizedText::KoreanTexts() ? "English" : "Korean");
-        scene.LoadScene();
+    Button& settings = ui::FaceButton(c.scene, "SettingBtn", menu.transform, kCornerButton, {56.0f, 56.0f},
+                                      kSlate, kSlateRim);
+    ui::Picture(c.scene, "Icon", settings.transform(), "IconSettings", {0.0f, 0.0f}, {40.0f, 40.0f});
+    settings.onClick = [&ui = c.ui] {
+        if (ui.SettingPanel) ui.SettingPanel->SetActive(true);
     };
 
     Image& bar = ui::Panel(c.scene, "MenuBar", menu.transform, kMenuBar, kMenuBarSize, kPanelFill,
                            kPanelRadius, kPanelBorder, kPanelBorderWidth);
-    BuildUpgradeButton(c, bar.transform());
+    Button* tabs[std::size(kMenuTabs)];
+    for (size_t i = 0; i < std::size(kMenuTabs); ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * kMenuTabSpacing;
+        tabs[i] = &BuildMenuTab(c, bar.transform(), kMenuTabs[i], x);
+    }
+    c.ui.UpgradeBtn = tabs[0];
+    c.ui.SoldierBtn = tabs[1];
+    c.ui.StatusBtn = tabs[2];
+    c.ui.ShopBtn = tabs[3];
 
     Button& start =
         ui::FaceButton(c.scene, "StageStartBtn", c.canvas, kStartButton, kStartButtonSize, kGreen, kGreenRim);

@@ -112,13 +112,14 @@ void BuildRewardScreen(InterfaceContext& c) {
               ShopType::GetReward);
     reward.onClick = [&managers = c.managers] { managers.StageEnd(false); };
 
-    // Four times the gold needs a rewarded video; until an advert service is in the game it stays greyed.
-    Button& x4 = ui::FaceButton(c.scene, "GetRewardx2Btn", window, {112.0f, -330.0f}, {216.0f, 76.0f}, kGrey,
-                                kGreyRim);
-    ui::Keyed(ui::Label(c.scene, "Text", x4.transform(), "", {0.0f, 2.0f}, {206.0f, 70.0f}, 30.0f,
-                        Color::Hex(0xe0dde6)),
-              ShopType::GetRewardx2);
-    x4.interactable = false;
+    // Four times the gold for a watched video: the run then ends as the reward button ends it.
+    Button& x4 = ui::FaceButton(c.scene, "GetRewardx2Btn", window, {112.0f, -330.0f}, {216.0f, 76.0f}, kBlue,
+                                kBlueRim);
+    ui::Picture(c.scene, "AdIcon", x4.transform(), "AdBadge", {-78.0f, 0.0f}, {40.0f, 40.0f});
+    ui::Keyed(ui::Label(c.scene, "Text", x4.transform(), "", {22.0f, 2.0f}, {160.0f, 70.0f}, 30.0f),
+              ShopType::GetRewardx2)
+        .shrinkToFit = true;
+    x4.onClick = [&managers = c.managers] { managers.StageEndX2(); };
 
     panel.SetActive(false);
 }

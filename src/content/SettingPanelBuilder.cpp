@@ -1,13 +1,16 @@
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/Scene.h"
 
 #include "game/flow/Managers.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/SettingPanelScript.h"
 #include "game/ui/SoundBtnScript.h"
 #include "game/ui/UiTextManager.h"
 
 #include "content/InterfaceParts.h"
 #include "content/InterfaceStyle.h"
+#include "content/ShopTexts.h"
 #include "content/UiKit.h"
 
 namespace fm {
@@ -32,7 +35,7 @@ Image& Window(InterfaceContext& c, Transform& parent, const char* name, Vector2 
 void SoundSwitch(InterfaceContext& c, Transform& parent, const char* name, float x, SettingSoundBtnType type,
                  ShopType caption) {
     using namespace style;
-    Button& button = ui::FaceButton(c.scene, name, parent, {x, 80.0f}, {176.0f, 76.0f}, kSlate, kSlateRim);
+    Button& button = ui::FaceButton(c.scene, name, parent, {x, 70.0f}, {176.0f, 64.0f}, kSlate, kSlateRim);
     Transform& t = button.transform();
     ui::Panel(c.scene, "Box", t, {-56.0f, 0.0f}, {44.0f, 44.0f}, kPanelFill, 8.0f, kSlateRim, 3.0f);
     Image& tick = ui::Picture(c.scene, "Checked", t, "IconCheck", {-52.0f, 4.0f}, {48.0f, 48.0f});
@@ -51,12 +54,23 @@ void BuildSettingPanel(InterfaceContext& c) {
     c.ui.SettingPanel = &panel;
     SettingPanelScript& script = panel.AddComponent<SettingPanelScript>();
 
-    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 460.0f}).transform();
-    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 170.0f},
+    Transform& window = Window(c, panel.transform, "SettingWindow", {420.0f, 620.0f}).transform();
+    ui::Localized(ui::Label(c.scene, "Title", window, words::kSettings.english, {0.0f, 262.0f},
                             {380.0f, 56.0f}, 38.0f, kGoldText),
                   words::kSettings);
+
     SoundSwitch(c, window, "MusicBtn", -96.0f, SettingSoundBtnType::Music, ShopType::Music);
     SoundSwitch(c, window, "SoundBtn", 96.0f, SettingSoundBtnType::Sound, ShopType::Sound);
+    Button& language =
+        ui::FaceButton(c.scene, "LanguageBtn", window, {0.0f, 176.0f}, {300.0f, 64.0f}, kBlue, kBlueRim);
+    ui::Localized(ui::Label(c.scene, "Text", language.transform(), words::kLanguage.english, {0.0f, 1.0f},
+                            {290.0f, 60.0f}, 27.0f),
+                  words::kLanguage);
+    // The language lasts for the process; the scene is built again so every label takes it.
+    language.onClick = [&scene = c.scene, &managers = c.managers] {
+        managers.SetLanguage(LocalizedText::KoreanTexts() ? "English" : "Korean");
+        scene.LoadScene();
+    };
 
     Transform& confirm = Window(c, panel.transform, "StageEndConfirm", {460.0f, 480.0f}).transform();
     struct Line {
@@ -77,14 +91,21 @@ void BuildSettingPanel(InterfaceContext& c) {
     GameObject& windowObject = window.gameObject();
     GameObject& confirmObject = confirm.gameObject();
 
+    // During a run the shop's list opens over the settings; its entries come with the shop.
+    GameObject& shopArea =
+        ui::Node(c.scene, "SettingShopArea", panel.transform, {0.0f, 20.0f}, {480.0f, 660.0f});
+    Button& shop = WideButton(c, window, "ShopBtn", {0.0f, -30.0f}, kGreen, kGreenRim, ShopType::Shop);
+    shop.onClick = [&ui = c.ui, &shopArea] { ui.OpenSettingShopPanel(shopArea.transform); };
+    script.ShopBtn = &shop.gameObject();
+
     Button& stageEnd =
-        WideButton(c, window, "StageEndBtn", {0.0f, -20.0f}, kRed, kRedRim, ShopType::StageEnd);
+        WideButton(c, window, "StageEndBtn", {0.0f, -120.0f}, kRed, kRedRim, ShopType::StageEnd);
     stageEnd.onClick = [&windowObject, &confirmObject] {
         windowObject.SetActive(false);
         confirmObject.SetActive(true);
     };
     script.StageEndBtn = &stageEnd.gameObject();
-    WideButton(c, window, "CloseBtn", {0.0f, -140.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
+    WideButton(c, window, "CloseBtn", {0.0f, -230.0f}, kBlue, kBlueRim, ShopType::Close).onClick = [&panel] {
         panel.SetActive(false);
     };
 
@@ -101,6 +122,43 @@ void BuildSettingPanel(InterfaceContext& c) {
             confirmObject.SetActive(false);
             windowObject.SetActive(true);
         };
+
+    // The coupon: a card of its own under the settings window, the code field and its button.
+    {
+        const auto* windowRect = window.gameObject().GetComponent<RectTransform>();
+        const float bottom = window.localPosition.y - windowRect->size.y / 2;
+        Transform& card =
+            ui::Panel(c.scene, "CouponRow", panel.transform, {0.0f, bottom - 66.0f}, {420.0f, 92.0f},
+                      kPanelFill, kPanelRadius, kPanelBorder, kPanelBorderWidth)
+                .transform();
+        ui::Localized(ui::Label(c.scene, "Caption", card, words::kCoupon.english, {-158.0f, 0.0f},
+                                {90.0f, 40.0f}, 24.0f, kGoldText),
+                      words::kCoupon)
+            .shrinkToFit = true;
+        Image& fieldBack = ui::Panel(c.scene, "CouponText", card, {6.0f, 0.0f}, {208.0f, 58.0f},
+                                     Color::Hex(0xf4eefb), 14.0f, kPillBorder, 2.0f);
+        fieldBack.raycastTarget = true;
+        InputField& field = fieldBack.gameObject().AddComponent<InputField>();
+        field.characterLimit = 20;
+        field.textComponent =
+            &ui::Label(c.scene, "Text", fieldBack.transform(), "", {0.0f, 1.0f}, {190.0f, 50.0f}, 24.0f,
+                       Color::Hex(0x24192e), Text::Align::Left, false);
+        field.textComponent->outlineWidth = 0.0f;
+        field.textComponent->shrinkToFit = true;
+        Text& hint = ui::Localized(ui::Label(c.scene, "Placeholder", fieldBack.transform(),
+                                             words::kCouponHint.english, {0.0f, 1.0f}, {190.0f, 50.0f}, 21.0f,
+                                             Color::Hex(0x8a7f99), Text::Align::Left, false),
+                                   words::kCouponHint);
+        hint.outlineWidth = 0.0f;
+        field.placeholder = &hint.gameObject();
+        c.managers.CouponText = &field;
+        Button& redeem =
+            ui::FaceButton(c.scene, "CouponBtn", card, {158.0f, 0.0f}, {92.0f, 58.0f}, kGreen, kGreenRim);
+        ui::Localized(ui::Label(c.scene, "Text", redeem.transform(), words::kRedeem.english, {0.0f, 1.0f},
+                                {86.0f, 54.0f}, 26.0f),
+                      words::kRedeem);
+        redeem.onClick = [&managers = c.managers] { managers.CouponCheck(); };
+    }
 
     confirmObject.SetActive(false);
     panel.SetActive(false);

@@ -32,9 +32,9 @@ constexpr const char* kSoldierLayer = "Soldier";
 // The attack area: meets only what a soldier shoots at, so the hundred areas overlapping at the rally point
 // never make pairs with each other or with the squad's bodies.
 constexpr const char* kRangeLayer = "SoldierRange";
-// The body that monsters bite and field-boss shots hit.
+// The body that monsters bite, field bosses notice and their missiles and mines hit.
 constexpr const char* kBodyLayer = "SoldierBody";
-constexpr const char* kBodyTargets[] = {"Monster", "FieldBoss"};
+constexpr const char* kBodyTargets[] = {"Monster", "FieldBoss", "BossShot"};
 
 // --- the look ----------------------------------------------------------------------------------------------
 

@@ -36,6 +36,7 @@ TEST(ScriptCommandTest, GoodLines) {
         {"state", Kind::State, "", {}, 0, 0},
         {"screenshot /tmp/a b.png", Kind::Screenshot, "/tmp/a b.png", {}, 0, 0},
         {"quit", Kind::Quit, "", {}, 0, 0},
+        {"type CouponText Brightelm", Kind::Type, "CouponText", {}, 0, 0},
     };
     for (const Case& c : cases) {
         ScriptCommand::Parsed p = ScriptCommand::Parse(c.line);
@@ -47,6 +48,27 @@ TEST(ScriptCommandTest, GoodLines) {
         EXPECT_FLOAT_EQ(p.command->seconds, c.seconds) << c.line;
         EXPECT_EQ(p.command->count, c.count) << c.line;
     }
+}
+
+TEST(ScriptCommandTest, TypeTakesTheRestOfTheLineAsTheText) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"type CouponText Brightelm", "CouponText", "Brightelm"},
+        {"type Canvas/CouponRow/CouponText  two words  ", "Canvas/CouponRow/CouponText", "two words"},
+        {"type CouponText 쿠폰", "CouponText", "쿠폰"},
+        {"type CouponText", "CouponText", ""}, // clears the field
+    };
+    for (const Case& c : cases) {
+        ScriptCommand::Parsed p = ScriptCommand::Parse(c.line);
+        ASSERT_TRUE(p.command) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command->argument, c.name) << c.line;
+        EXPECT_EQ(p.command->typed, c.typed) << c.line;
+    }
+    EXPECT_NE(ScriptCommand::Parse("type").error.find("expected: type NAME|PATH TEXT"), std::string::npos);
 }
 
 TEST(ScriptCommandTest, PointerKinds) {

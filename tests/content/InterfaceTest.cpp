@@ -143,10 +143,13 @@ TEST_F(InterfaceTest, DraggingInTheStickAreaMovesTheRallyPoint) {
 TEST(LanguageTest, TheLanguageButtonRebuildsTheScreensInTheOtherLanguage) {
     TestServices services;
     GameSceneRun run(services);
+    run.Click("SettingBtn");
     run.Click("LanguageBtn");
     run.scene.Tick(GameSceneRun::kFrame);
     EXPECT_EQ(TableData::shopDescription, &TableData::shopDescriptionKr);
     EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "출전");
+    EXPECT_EQ(run.scene.time().timeScale, 1.0f) << "the rebuilt scene is not paused";
+    run.Click("SettingBtn");
     run.Click("LanguageBtn");
     run.scene.Tick(GameSceneRun::kFrame);
     EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "Start");

@@ -6,13 +6,17 @@
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
 #include "game/data/Enums.h"
+#include "game/data/TableData.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/SecurityPrefs.h"
 
 #include "support/GameField.h"
 
@@ -138,6 +142,64 @@ TEST_F(SquadScenario, KillsPaySilverAndTheAttackUpgradeCosts200Then400AndRaisesE
         for (int hit : hits)
             EXPECT_TRUE(IsHitOf(hit, damage + upgrades)) << hit << " after " << upgrades << " upgrades";
     }
+}
+
+} // namespace
+} // namespace fm::test
+
+namespace fm::test {
+namespace {
+
+// The same first run, with the squad taken to the field's residents.
+class FieldScenario : public SquadScenario {
+protected:
+    void MoveSquadTo(Vector3 at) { tower.SoldiersCenter->transform.SetPosition({at.x, at.y, -2.0f}); }
+    GameObject& rabbit() { return *enemies.FieldBoss1; }
+    BossScript& rabbitScript() { return *rabbit().GetComponent<BossScript>(); }
+    ChestScript& chest() { return *enemies.Chest->GetComponent<ChestScript>(); }
+};
+
+TEST_F(FieldScenario, TheRunsFirstFrameHasTheFiveBossesAtHomeAndTheFirstChest) {
+    for (GameObject* boss : {enemies.FieldBoss1, enemies.FieldBoss2, enemies.FieldBoss3, enemies.FieldBoss4,
+                             enemies.FieldBoss5}) {
+        const BossScript& script = *boss->GetComponent<BossScript>();
+        const auto& row = TableData::fieldBoss.at(static_cast<int>(script.fieldBossType));
+        EXPECT_TRUE(boss->activeInHierarchy()) << boss->name;
+        EXPECT_EQ(boss->transform.position().x, row.originX) << boss->name;
+        EXPECT_EQ(boss->transform.position().y, row.originY) << boss->name;
+        EXPECT_EQ(script.hp, row.hp) << boss->name;
+    }
+    EXPECT_EQ(chest().ChestType, ChestType::NormalChest);
+    EXPECT_EQ(enemies.Chest->transform.position(), ChestScript::kStartPosition);
+}
+
+TEST_F(FieldScenario, AGunnerBesideTheRabbitShootsItBeforeAMonsterAndDrawsItsRings) {
+    MoveSquadTo(rabbit().transform.position() + Vector3{2.5f, 0.0f, 0.0f});
+    StepFixed(run.scene);
+    GameObject& monster = Standing(gunner().transform.position() + Vector3{0.8f, 0.0f, 0.0f});
+    const float hpBefore = gunner().GetComponent<SoldierStatus>()->hp;
+    for (int i = 0; i < 250; ++i)
+        StepFixed(run.scene);
+    EXPECT_LT(rabbitScript().hp, 5000) << "the boss in range comes first";
+    EXPECT_EQ(Hp(monster), 100000);
+    EXPECT_TRUE(rabbitScript().attackSw);
+    EXPECT_LT(gunner().GetComponent<SoldierStatus>()->hp, hpBefore) << "the ring came back at the squad";
+    ASSERT_NE(rabbitScript().HpBar, nullptr);
+    EXPECT_LT(rabbitScript().HpBar->GetComponent<Image>()->fillAmount, 1.0f);
+}
+
+TEST_F(FieldScenario, AChestShotOpenPaysItsSilverCountsItAndComesBackAsTheNextKind) {
+    MoveSquadTo(ChestScript::kStartPosition + Vector3{-2.0f, 0.0f, 0.0f});
+    chest().hp = 1; // nearly open already
+    const int before = silver();
+    for (int i = 0; i < 150 && chest().ChestType == ChestType::NormalChest; ++i)
+        StepFixed(run.scene);
+    EXPECT_EQ(chest().ChestType, ChestType::MagicChest);
+    EXPECT_EQ(silver(), before + 1000);
+    EXPECT_EQ(SecurityPrefs(services.prefs, services.log).GetInt("treasureCount", 0), 1);
+    GameObject* label = run.scene.Find("SilverReward");
+    ASSERT_NE(label, nullptr) << "the reward rises where the chest stood";
+    EXPECT_EQ(label->transform.Find("Text")->gameObject().GetComponent<Text>()->text, "+ 1000");
 }
 
 } // namespace

@@ -13,6 +13,8 @@ void Input::BeginFrame(std::vector<PointerEvent>& pointerEvents) {
     _pending.clear();
     _keysDown.swap(_pendingKeys);
     _pendingKeys.clear();
+    _typedText.swap(_pendingText);
+    _pendingText.clear();
 }
 
 } // namespace fm

@@ -28,7 +28,7 @@ public:
 };
 
 // What the platform feeds in each frame: pointer events, the steering vector of keyboard and gamepad,
-// and the keys pressed this frame.
+// the keys pressed this frame and the text typed.
 class Input {
 public:
     void QueuePointer(PointerEvent e) { _pending.push_back(e); }
@@ -36,6 +36,9 @@ public:
     Vector2 keyAxis() const { return _keyAxis; }
     void PressKey(std::string_view name) { _pendingKeys.emplace_back(name); }
     bool GetKeyDown(std::string_view name) const;
+    // Text the keyboard produced (UTF-8), as a text field takes it this frame.
+    void TypeText(std::string_view text) { _pendingText.append(text); }
+    const std::string& typedText() const { return _typedText; }
 
     // The scene takes the frame's events at the start of a frame.
     void BeginFrame(std::vector<PointerEvent>& pointerEvents);
@@ -44,6 +47,8 @@ private:
     std::vector<PointerEvent> _pending;
     std::vector<std::string> _pendingKeys;
     std::vector<std::string> _keysDown;
+    std::string _pendingText;
+    std::string _typedText;
     Vector2 _keyAxis;
 };
 

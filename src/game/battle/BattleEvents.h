@@ -12,8 +12,9 @@ class GameObject;
 class Scene;
 
 // What the battle reports to the game controller, under the controller's own operation names: hits,
-// kills, explosions, tower damage, soldier deaths, repairs and the end of a stage or of the run. The
-// controller on the scene object "Managers" implements it; the battle never sees more of it than this.
+// kills, field bosses and chests opened, explosions, tower damage, soldier deaths, repairs and the end of a
+// stage or of the run. The controller on the scene object "Managers" implements it; the battle never sees
+// more of it than this.
 class BattleEvents {
 public:
     // The receiver on the scene object "Managers"; null while there is none.
@@ -25,6 +26,9 @@ public:
                                const std::map<int, GameObject*>& stackBullet) = 0;
     virtual void SummonExplosion(Vector3 position, int d) = 0;
     virtual void DieMonster(SoldierType sT, GameObject& monster) = 0;
+    // A field boss or the treasure chest has been shot to nothing: its reward, shown at the position.
+    virtual void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) = 0;
+    virtual void DieTreasureChest(ChestType cT, Vector3 position) = 0;
     virtual void ApplyTowerDamage(int dam, GameObject& attacker) = 0;
     virtual void TowerRepairSec() = 0;
     virtual bool CheckRepairTower() = 0;

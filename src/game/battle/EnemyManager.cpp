@@ -11,6 +11,8 @@
 #include "engine/system/Random.h"
 
 #include "game/battle/BattleEvents.h"
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/ExplosionScript.h"
 #include "game/battle/MissileScript.h"
@@ -103,8 +105,12 @@ void EnemyManager::StageStart(int currentStage) {
     _currentStage = currentStage;
     MonsterLoad(currentStage);
     Started = true;
-    // The treasure chest's reset to its first kind and the field bosses' start join here once the
-    // chest and the bosses are in the game.
+    // 2. The chest and the field bosses are set up once per run.
+    if (Chest) {
+        if (auto* chest = Chest->GetComponent<ChestScript>()) chest->FirstData();
+    }
+    // 3.
+    FieldBossInit();
 }
 
 void EnemyManager::StageNext(int currentStage) {
@@ -120,7 +126,23 @@ void EnemyManager::StageEnd() {
     currentStageMonster.clear();
     currentStageMonsterHead = 0;
     Started = false;
-    // The field bosses' stop joins here once the bosses are in the game.
+    FieldBossFree();
+}
+
+// --- field bosses ----------------------------------------------------------------------------------------
+
+void EnemyManager::FieldBossInit() {
+    for (GameObject* boss : {FieldBoss1, FieldBoss2, FieldBoss3, FieldBoss4, FieldBoss5}) {
+        if (!boss) continue;
+        boss->SetActive(true);
+        if (auto* script = boss->GetComponent<BossScript>()) script->InitBossData();
+    }
+}
+
+void EnemyManager::FieldBossFree() {
+    for (GameObject* boss : {FieldBoss1, FieldBoss2, FieldBoss3, FieldBoss4, FieldBoss5}) {
+        if (auto* script = boss ? boss->GetComponent<BossScript>() : nullptr) script->FreeBossData();
+    }
 }
 
 void EnemyManager::MonsterLoad(int stage) {

@@ -17,7 +17,8 @@ class BattleEvents;
 
 // The monster side of the battle, on the scene object "EnemyManager": decides which monsters a stage
 // brings, spawns them one per fixed step around the field, drives every living monster, tells the
-// controller when a stage is over, and owns the shot, muzzle-effect and explosion pools.
+// controller when a stage is over, owns the shot, muzzle-effect and explosion pools, and sets up the
+// treasure chest and the five field bosses at the start of a run.
 class EnemyManager final : public Component {
 public:
     static constexpr int kMonsterPoolSize = 200;
@@ -108,6 +109,10 @@ public:
     bool Summonbossmonster(int currentStage);
     bool Alloc(GameObject& copied, const GameObject& origin);
     void CloudInit();
+
+    // --- field bosses ---
+    void FieldBossInit();
+    void FieldBossFree();
 
     // --- shots and explosions ---
     void AttackMonster(GameObject& sd, SoldierType sT, int dam, Vector3 msPos, bool critical, bool weapon1,

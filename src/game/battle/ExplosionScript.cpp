@@ -4,12 +4,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyStatus.h"
 
 namespace fm {
 
 void ExplosionScript::Awake() {
     _monsterLayer = scene().layers().NameToLayer("Monster");
+    _fieldBossBodyLayer = scene().layers().NameToLayer("FieldBossBody");
+    _chestLayer = scene().layers().NameToLayer("Chest");
 }
 
 void ExplosionScript::InitData(int d) {
@@ -18,11 +22,16 @@ void ExplosionScript::InitData(int d) {
 }
 
 void ExplosionScript::OnTriggerEnter2D(Collider2D& other) {
-    // Kills by an explosion go to the bomber class. Field bosses and the chest take their share here
-    // once they are in the game.
-    if (other.gameObject().layer != _monsterLayer) return;
-    if (auto* monster = other.gameObject().GetComponent<EnemyStatus>())
-        monster->ApplyDam(SoldierType::Bomb1, dam, false);
+    // Kills by an explosion go to the bomber class.
+    GameObject& body = other.gameObject();
+    if (body.layer == _monsterLayer) {
+        if (auto* monster = body.GetComponent<EnemyStatus>())
+            monster->ApplyDam(SoldierType::Bomb1, dam, false);
+    } else if (body.layer == _fieldBossBodyLayer) {
+        if (auto* boss = BossScript::OfBody(body)) boss->ApplyDam(SoldierType::Bomb1, dam, false);
+    } else if (body.layer == _chestLayer) {
+        if (auto* chest = body.GetComponent<ChestScript>()) chest->ApplyDamage(dam);
+    }
 }
 
 void ExplosionScript::FixedUpdate() {

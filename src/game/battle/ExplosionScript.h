@@ -23,6 +23,8 @@ public:
 
 private:
     int _monsterLayer = -1;
+    int _fieldBossBodyLayer = -1;
+    int _chestLayer = -1;
 };
 
 } // namespace fm

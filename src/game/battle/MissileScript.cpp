@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 
 #include "game/battle/BattleEvents.h"
+#include "game/battle/BossScript.h"
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/data/SoldierClass.h"
 
@@ -57,10 +59,14 @@ void MissileScript::OnTriggerEnter2D(Collider2D& other) {
         gameObject().SetActive(false);
         return;
     }
-    // 4. The hit. Field bosses and the chest take theirs here once they are in the game.
+    // 4. The hit: a field boss is the parent of the body the shot touched.
     if (layer == _monsterLayer) {
         if (auto* monster = other.gameObject().GetComponent<EnemyStatus>())
             monster->ApplyDam(sT, _d, _critical);
+    } else if (layer == _fieldBossBodyLayer) {
+        if (auto* boss = BossScript::OfBody(other.gameObject())) boss->ApplyDam(sT, _d, _critical);
+    } else if (auto* chest = other.gameObject().GetComponent<ChestScript>()) {
+        chest->ApplyDamage(_d);
     }
     if (!pierces) gameObject().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/BossScript.h"
 #include "game/battle/SoldierStatus.h"
 
 namespace fm {
@@ -11,6 +12,7 @@ namespace fm {
 void SoldierTriggerScript::Awake() {
     _monsterLayer = scene().layers().NameToLayer("Monster");
     _chestLayer = scene().layers().NameToLayer("Chest");
+    _fieldBossBodyLayer = scene().layers().NameToLayer("FieldBossBody");
 }
 
 void SoldierTriggerScript::OnTriggerEnter2D(Collider2D& other) {
@@ -19,6 +21,9 @@ void SoldierTriggerScript::OnTriggerEnter2D(Collider2D& other) {
     GameObject& body = other.gameObject();
     if (body.layer == _monsterLayer) {
         soldier->AddTriggerMonster(body);
+    } else if (body.layer == _fieldBossBodyLayer) {
+        if (auto* boss = BossScript::OfBody(body))
+            soldier->AddTriggerFieldBoss(boss->gameObject(), boss->FieldBossNo);
     } else if (body.layer == _chestLayer) {
         soldier->AddTriggerChest(body);
     }
@@ -30,6 +35,8 @@ void SoldierTriggerScript::OnTriggerExit2D(Collider2D& other) {
     GameObject& body = other.gameObject();
     if (body.layer == _monsterLayer) {
         soldier->RemoveTriggerMonster(body);
+    } else if (body.layer == _fieldBossBodyLayer) {
+        if (auto* boss = BossScript::OfBody(body)) soldier->RemoveTriggerFieldBoss(boss->FieldBossNo);
     } else if (body.layer == _chestLayer) {
         soldier->RemoveTriggerChest();
     }

@@ -21,6 +21,7 @@ private:
     SoldierStatus* _status = nullptr;
     int _monsterLayer = -1;
     int _chestLayer = -1;
+    int _fieldBossBodyLayer = -1;
 };
 
 } // namespace fm

@@ -3,25 +3,35 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/UrlOpener.h"
 #include "engine/system/DebugLog.h"
 #include "engine/system/Random.h"
 
+#include "game/battle/BossScript.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
+#include "game/data/FieldRules.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
+#include "game/ui/PopupScript.h"
+#include "game/ui/SilverBtnScript.h"
+#include "game/ui/SpeedBtnScript.h"
 #include "game/ui/UiTextManager.h"
 
 namespace fm {
@@ -43,6 +53,9 @@ EnemyManager* Managers::enemyManager() const {
 UiTextManager* Managers::uiTextManager() const {
     return ComponentOf<UiTextManager>(UiTextMng);
 }
+::fm::AdsManager* Managers::adsManager() const {
+    return ComponentOf<::fm::AdsManager>(AdsManager);
+}
 
 Managers* Managers::Find(const Scene& scene) {
     return ComponentOf<Managers>(scene.Find("Managers"));
@@ -56,6 +69,7 @@ void Managers::FindManagers() {
     if (!UiTextMng) UiTextMng = s.Find("UiTextManager");
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
     if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
+    if (!AdsManager) AdsManager = s.Find("AdsManager");
     if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
 }
 
@@ -308,30 +322,33 @@ void Managers::DieMonster(SoldierType sT, GameObject& monster) {
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
 }
 
+void Managers::DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) {
+    DataManager* dm = dataManager();
+    auto* script = boss.GetComponent<BossScript>();
+    if (!dm || !script) return;
+    dm->AddMvpSoldier(sT);
+    auto row = TableData::fieldBoss.find(static_cast<int>(script->fieldBossType));
+    if (row == TableData::fieldBoss.end()) return;
+    const Protocol::TableFieldBoss& bossRow = row->second;
+    const int amount = bossRow.rewardValue + RunRules::PercentBonus(bossRow.rewardValue, buffCoinValue);
+    const int paid = dm->AddResource(bossRow.rewardType, amount);
+    if (UiTextManager* ui = uiTextManager()) {
+        ui->DieFieldBoss(bossRow.rewardType, paid, position);
+        ui->CheckSilverPriceIngame();
+    }
+}
+
 void Managers::DieTreasureChest(ChestType type, Vector3 position) {
     DataManager* dm = dataManager();
     if (!dm) return;
-    ResourceType resource = ResourceType::Silver;
-    int amount = 0;
-    switch (type) {
-    case ChestType::NormalChest: amount = 1000 + RunRules::PercentBonus(1000, buffCoinValue); break;
-    case ChestType::MagicChest: amount = 3000 + RunRules::PercentBonus(3000, buffCoinValue); break;
-    case ChestType::LegendChest:
-        resource = ResourceType::Diamond;
-        amount = 5;
-        break;
-    case ChestType::DarkChest:
-        resource = ResourceType::Diamond;
-        amount = 20;
-        break;
-    default: return;
-    }
+    const auto reward = FieldRules::ChestReward(type, buffCoinValue);
+    if (!reward) return;
     SecurityPrefs prefs(scene().prefs(), scene().log());
     prefs.SetInt("treasureCount", prefs.GetInt("treasureCount", 0) + 1);
-    const int paid = dm->AddResource(resource, amount);
+    const int paid = dm->AddResource(reward->type, reward->amount);
     if (AudioMng) AudioMng->PlayCoin();
     if (UiTextManager* ui = uiTextManager()) {
-        ui->DieFieldBoss(resource, paid, position);
+        ui->DieFieldBoss(reward->type, paid, position);
         ui->CheckSilverPriceIngame();
     }
 }
@@ -387,11 +404,19 @@ void Managers::_upgradeCurrentSoldier(SoldierType type, int cnt) {
     const int unit = dm->GetSoldierUpgradePrice(type);
     const int total = cnt * unit;
     if (dm->gameData->resource.gold < total) return;
-    dm->gameData->UseResource(ShopPriceType::Gold, total);
-    dm->AddSoldier(type, cnt);
-    dm->SaveData();
+    {
+        // A level-up writes the cards at once; the gold paid for them lands in the same group.
+        SecurityPrefs prefs(scene().prefs(), scene().log());
+        const auto group = prefs.Group();
+        dm->gameData->UseResource(ShopPriceType::Gold, total);
+        dm->AddSoldier(type, cnt);
+        dm->SaveData();
+    }
     dm->LoadData();
-    if (UiTextManager* ui = uiTextManager()) ui->SetCurrentSoldier(type, nullptr);
+    if (UiTextManager* ui = uiTextManager()) {
+        ui->SoldierPanelDataLoad();
+        ui->SetCurrentSoldier(type, nullptr);
+    }
 }
 
 int Managers::CheckExp(SoldierType type) {
@@ -409,7 +434,11 @@ int Managers::CheckExp(SoldierType type) {
 // The random card of the buy slot is a shop purchase and is bought through the shop.
 void Managers::UpgradeCurrentSoldier() {
     UiTextManager* ui = uiTextManager();
-    if (!ui || ui->selectCurrentSoldierType == SoldierType::SoldierBuy) return;
+    if (!ui) return;
+    if (ui->selectCurrentSoldierType == SoldierType::SoldierBuy) {
+        ShopBuy(ShopType::SoldierBuy, nullptr, false);
+        return;
+    }
     _upgradeCurrentSoldier(ui->selectCurrentSoldierType, 1);
 }
 
@@ -478,6 +507,274 @@ void Managers::BuyActiveUpgrade(const std::string& activeTypeStr) {
 
 void Managers::BuyActiveTeleportTower() {
     if (TowerMng) TowerMng->TeleportCenter();
+}
+
+// --- shop, game speed and coupons ------------------------------------------------------------------------
+
+void Managers::ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn) {
+    UiTextManager* ui = uiTextManager();
+    DataManager* dm = dataManager();
+    if (!ui || !dm) return;
+    if (!ui->CheckAddShop(shopType)) return;
+    Protocol::GameData& gd = *dm->gameData;
+    if (!Calculator::ShopCalculator::ShopPriceCheck(shopType, gd, scene().log())) return;
+    _adRewardSw = false;
+
+    ::fm::AdsManager* ads = adsManager();
+    std::optional<SoldierType> card;
+    {
+        // What is paid and what is bought reach the store together.
+        SecurityPrefs prefs(scene().prefs(), scene().log());
+        const auto group = prefs.Group();
+        switch (shopType) {
+        case ShopType::SoldierBuy: card = SoldierBuy(); break;
+        case ShopType::ItemBuy: ItemBuy(); break;
+        case ShopType::GoldVideo:
+            if (ads)
+                ads->ShowRewardedAd(
+                    "rewardedVideo", [this](Protocol::GameData& g) { GoldVideo(g); }, &gd);
+            break;
+        case ShopType::GoldDia: GoldDia(gd); break;
+        case ShopType::DiamondVideo:
+            if (ads) ads->ShowRewardedAd("rewardedVideo", [this] { DiamondVideo(); });
+            break;
+        case ShopType::Silver15:
+            if (ads) ads->ShowRewardedAd("rewardedVideo", [this] { Silver15(); });
+            break;
+        case ShopType::GameSpeed15:
+            if (ads) ads->ShowRewardedAd("rewardedVideo", [this] { GameSpeed15(); });
+            break;
+        case ShopType::GameSpeed20: GameSpeed20(); break;
+        case ShopType::Silver20: Silver20(); break;
+        default: return;
+        }
+        Calculator::ShopCalculator::ShopPriceApply(shopType, gd, scene().log());
+        ui->AddShopCooltime(shopType, BtnObj, gameSpeedBtn);
+        // The reload reads the stored record; a run's stage is not stored until the run ends, so a purchase
+        // during a run keeps it.
+        const int runStage = gd.defaultData.lastClearStage;
+        dm->SaveData();
+        dm->LoadData();
+        if (stageStart) dm->gameData->defaultData.lastClearStage = runStage;
+        dm->UpdateUIText();
+    }
+
+    if (card) ui->SetSoldierNewInfo(*card);
+    ui->ShopPanelLoad();
+    scene().log().Log("구매 성공 shoptype : " + ToString(shopType));
+}
+
+SoldierType Managers::SoldierBuy() {
+    const int c = scene().random().Range(1, 8);
+    const auto type = static_cast<SoldierType>(c * 1000 + 1);
+    if (DataManager* dm = dataManager()) dm->AddSoldier(type, 1);
+    return type;
+}
+
+// Draws again while the drawn item is at its highest level. Every item has a limit, so once all are
+// there nothing can be bought: the draw then stops after a full round of items at their limit.
+bool Managers::ItemBuy() {
+    DataManager* dm = dataManager();
+    if (!dm) return false;
+    constexpr int kFirst = 1, kEnd = 18; // items 1001 to 1017
+    std::vector<bool> full(kEnd, false);
+    int fullCount = 0;
+    int answer = 3;
+    while (answer == 3 && fullCount < kEnd - kFirst) {
+        const int i = scene().random().Range(kFirst, kEnd);
+        answer = dm->AddItem(static_cast<BuffType>(1000 + i));
+        if (answer == 3 && !full[i]) {
+            full[i] = true;
+            ++fullCount;
+        }
+    }
+    if (UiTextManager* ui = uiTextManager()) ui->LoadItemsData();
+    return answer == 0;
+}
+
+void Managers::GoldVideo(Protocol::GameData& gd) {
+    DataManager* dm = dataManager();
+    if (!dm || !TableData::martData) return;
+    dm->AddGold(Calculator::ShopCalculator::GetVideoGold(gd.mart.level, TableData::martData->price));
+    if (UiTextManager* ui = uiTextManager()) ui->ShopPanelLoad();
+    scene().log().Log("Gold Video Success");
+}
+
+void Managers::GoldDia(Protocol::GameData& gd) {
+    DataManager* dm = dataManager();
+    if (!dm || !TableData::martData) return;
+    dm->AddGold(Calculator::ShopCalculator::GetDiaGold(gd.mart.level, TableData::martData->price));
+}
+
+void Managers::DiamondVideo() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    dm->AddDia(30);
+    if (UiTextManager* ui = uiTextManager()) ui->ShopPanelLoad();
+    scene().log().Log("Diamond Video Success");
+}
+
+void Managers::Silver15() {
+    if (DataManager* dm = dataManager()) dm->SetSilverBonus(1.5f);
+    UiTextManager* ui = uiTextManager();
+    if (auto* button = ui ? ComponentOf<SilverBtnScript>(ui->GameSilverBtn) : nullptr)
+        button->RefreshSprite();
+    scene().log().Log("Silver15 Video Success");
+}
+
+void Managers::Silver20() {
+    if (DataManager* dm = dataManager()) dm->SetSilverBonus(2.0f);
+}
+
+void Managers::GameSpeed15() {
+    currentTimeScale = 1.5f;
+    currentGameSpeed = MaxGameSpeed::speed15;
+    ApplyTimeScale();
+    UiTextManager* ui = uiTextManager();
+    if (auto* button = ui ? ComponentOf<SpeedBtnScript>(ui->GameSpeedBtn) : nullptr) button->RefreshSprite();
+    scene().log().Log("GameSpeed1.5 Video Success");
+}
+
+void Managers::GameSpeed20() {
+    currentTimeScale = 2.0f;
+    currentGameSpeed = MaxGameSpeed::speed20;
+    ApplyTimeScale();
+}
+
+void Managers::ShopEnd(ShopType shopType, bool otherShop) {
+    DataManager* dm = dataManager();
+    switch (shopType) {
+    case ShopType::Silver15:
+        if (!dm) return;
+        if (otherShop)
+            dm->SetSilverBonus(2.0f);
+        else
+            dm->ExpireSilverBonus();
+        return;
+    case ShopType::Silver20:
+        if (!dm) return;
+        if (otherShop)
+            dm->SetSilverBonus(1.5f);
+        else
+            dm->ExpireSilverBonus();
+        return;
+    case ShopType::GameSpeed15:
+        if (otherShop)
+            GameSpeed20();
+        else
+            ExpireGameSpeed();
+        return;
+    case ShopType::GameSpeed20:
+        if (otherShop)
+            GameSpeed15();
+        else
+            ExpireGameSpeed();
+        return;
+    default: return;
+    }
+}
+
+void Managers::ExpireGameSpeed() {
+    currentTimeScale = 1.0f;
+    currentGameSpeed = MaxGameSpeed::speed1;
+    ApplyTimeScale();
+}
+
+float Managers::SetGameSpeed(float speed) {
+    currentTimeScale = speed;
+    ApplyTimeScale();
+    return speed;
+}
+
+float Managers::ChangeGameSpeed() {
+    float next = currentTimeScale;
+    if (currentTimeScale == 1.0f) {
+        if (currentGameSpeed == MaxGameSpeed::speed1) return SpeedBtnScript::kNothingBought;
+        next = 1.5f;
+    } else if (currentTimeScale == 1.5f) {
+        next = currentGameSpeed == MaxGameSpeed::speed20 ? 2.0f : 1.0f;
+    } else if (currentTimeScale == 2.0f) {
+        next = 1.0f;
+    } else {
+        return currentTimeScale;
+    }
+    return SetGameSpeed(next);
+}
+
+float Managers::GetSilverBonus() const {
+    DataManager* dm = dataManager();
+    return dm ? dm->GetSilverBonus() : 1.0f;
+}
+
+void Managers::ApplyTimeScale() {
+    if (scene().time().timeScale != 0.0f) scene().time().timeScale = currentTimeScale;
+}
+
+void Managers::CouponCheck() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    const std::string s = CouponText ? CouponText->text() : std::string();
+    if (s.empty()) return;
+    // Only a code of the coupon table has a redemption mark: any other text is an error code, even one
+    // that happens to name another stored entry ("gold" would otherwise read as a used coupon).
+    auto code = TableData::couponStr.find(s);
+    if (code == TableData::couponStr.end()) {
+        SetPopup("Error Code!!");
+        return;
+    }
+    if (!dm->CouponCheck(s)) {
+        SetPopup("This coupon has already been used.");
+        return;
+    }
+    {
+        // The diamonds and the mark of the redeemed code reach the store together.
+        SecurityPrefs prefs(scene().prefs(), scene().log());
+        const auto group = prefs.Group();
+        dm->AddDia(code->second);
+        dm->CouponComplete(s);
+    }
+    SetPopup("Get Diamond + " + std::to_string(code->second));
+}
+
+void Managers::SetPopup(const std::string& str) {
+    if (!PopupObj) return;
+    PopupObj->SetActive(true);
+    if (auto* popup = PopupObj->GetComponent<PopupScript>()) popup->InitData();
+    if (Transform* child = PopupObj->transform.Find("Text")) {
+        if (auto* text = child->gameObject().GetComponent<Text>()) text->text = str;
+    }
+}
+
+void Managers::CloseSettingPanel() {
+    scene().time().timeScale = currentTimeScale;
+}
+
+void Managers::OpenReviewPanel() {
+    if (DataManager* dm = dataManager()) dm->CompleteReview();
+    scene().urls().Open(ReviewUrl);
+}
+
+void Managers::OpenTwitter() {
+    scene().urls().Open(TwitterUrl);
+}
+
+void Managers::OpenInstagram() {
+    scene().urls().Open(InstagramUrl);
+}
+
+void Managers::OpenFacebook() {
+    scene().urls().Open(FacebookUrl);
+}
+
+void Managers::StageEndX2() {
+    ::fm::AdsManager* ads = adsManager();
+    if (!ads) return;
+    ads->ShowRewardedAd(
+        "rewardedVideo",
+        [this] {
+            if (DataManager* dm = dataManager()) dm->RewardOkx3();
+        },
+        [this](bool success) { StageEnd(success); }, false);
 }
 
 std::string Managers::DescribeRunState() const {

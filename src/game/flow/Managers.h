@@ -11,13 +11,16 @@
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
 #include "game/ui/RunStatus.h"
+#include "game/ui/ShopActions.h"
 
 namespace fm {
 
+class AdsManager;
 class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
+class InputField;
 class Scene;
 class Text;
 class TowerManager;
@@ -30,7 +33,7 @@ class GameData;
 // The game controller on the scene object "Managers": loads everything when the game scene starts,
 // runs the stage lifecycle, and carries out every player action and combat event that crosses
 // subsystems. Other behaviours find it by its object's name.
-class Managers final : public Component, public BattleEvents, public RunStatus {
+class Managers final : public Component, public BattleEvents, public RunStatus, public ShopActions {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
     GameObject* MainCamera = nullptr;
@@ -43,7 +46,13 @@ public:
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
     AudioManager* AudioMng = nullptr;
-    Text* CouponText = nullptr;
+    InputField* CouponText = nullptr;
+
+    // The external pages the game links to: its store page and the maker's three social pages.
+    std::string ReviewUrl = "https://play.google.com/store/apps/details?id=com.fablemoor.game";
+    std::string TwitterUrl = "https://twitter.com/fablemoorgame";
+    std::string InstagramUrl = "https://www.instagram.com/fablemoorgame";
+    std::string FacebookUrl = "https://www.facebook.com/fablemoorgame";
 
     // Run state.
     int currentStage = 0;
@@ -98,7 +107,8 @@ public:
                        const std::map<int, GameObject*>& stackBullet) override;
     void SummonExplosion(Vector3 position, int d) override;
     void DieMonster(SoldierType sT, GameObject& monster) override;
-    void DieTreasureChest(ChestType type, Vector3 position);
+    void DieFieldBoss(SoldierType sT, GameObject& boss, Vector3 position) override;
+    void DieTreasureChest(ChestType type, Vector3 position) override;
     void DestroyTreasureChest(ChestType type);
     void ApplyTowerDamage(int dam, GameObject& attacker) override;
     void ApplySoldierDamage(int dam);
@@ -118,6 +128,35 @@ public:
     void BuyActiveUpgrade(const std::string& activeTypeStr);
     void BuyActiveTeleportTower();
 
+    // The shop, game speed and coupons.
+    void ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn) override;
+    SoldierType SoldierBuy();
+    bool ItemBuy();
+    void GoldVideo(Protocol::GameData& gd);
+    void GoldDia(Protocol::GameData& gd);
+    void DiamondVideo();
+    void Silver15();
+    void Silver20();
+    void GameSpeed15();
+    void GameSpeed20();
+    void ShopEnd(ShopType shopType, bool otherShop) override;
+    void ExpireGameSpeed();
+    float SetGameSpeed(float speed);
+    float ChangeGameSpeed() override;
+    float GetGameSpeed() const { return currentTimeScale; }
+    float GetCurrentGameSpeed() const override { return currentTimeScale; }
+    float GetSilverBonus() const override;
+    void AdRewardSw(bool Success) { _adRewardSw = Success; }
+    void CouponCheck();
+    void SetPopup(const std::string& str);
+    void CloseSettingPanel();
+    void OpenReviewPanel();
+    void OpenTwitter();
+    void OpenInstagram();
+    void OpenFacebook();
+    // The run-end offer: four times the run's gold for a watched video, then the run ends.
+    void StageEndX2();
+
     bool IsStageRunning() const override { return stageStart; }
     float ChosenTimeScale() const override { return currentTimeScale; }
 
@@ -125,6 +164,7 @@ public:
     DataManager* dataManager() const;
     EnemyManager* enemyManager() const;
     UiTextManager* uiTextManager() const;
+    ::fm::AdsManager* adsManager() const;
 
     // The run state, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRunState() const;
@@ -141,6 +181,8 @@ private:
     void StageFinish(bool forceEnd);
     void FindManagers();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
+    // Applies the chosen speed unless a pause holds time still; the pause gives it back when it ends.
+    void ApplyTimeScale();
 
     bool _adRewardSw = false;
     bool _rewardSettled = false; // the reward of the current run has been paid

@@ -2,20 +2,28 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
 
 #include "game/data/Calculator.h"
+#include "game/data/EnumNames.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
 #include "game/ui/HpBarHolder.h"
+#include "game/ui/InGameShopPanel.h"
 #include "game/ui/ResourceRewardScript.h"
+#include "game/ui/ShopActions.h"
+#include "game/ui/SilverBtnScript.h"
+#include "game/ui/SoldierSlotScript.h"
+#include "game/ui/SpeedBtnScript.h"
 
 namespace fm {
 
@@ -24,6 +32,11 @@ namespace {
 constexpr Color kPriceAffordable = Color::White();
 constexpr Color kPriceShort = Color::Hex(0xff4a3d);
 constexpr Color kCriticalColor = Color::Hex(0xff3b30);
+constexpr Color kMenuOpen = Color::Hex(0x808080); // the open panel's menu button
+constexpr int kCardRows = 3;
+constexpr int kCardCells = 4;
+constexpr int kRandomCardPrice = 3000; // the buy card's random soldier card, in gold
+constexpr float kItemRowScale = 1.011044f;
 
 void Show(GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -48,10 +61,41 @@ void SetPrice(Text* text, int price, int balance) {
 }
 
 // "{0}" filled with a value, the formats of the interface.
-std::string Format(std::string_view format, int value) {
+std::string Format(std::string_view format, std::string_view value) {
     std::string out(format);
-    if (size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(value));
+    if (size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, value);
     return out;
+}
+
+std::string Format(std::string_view format, int value) {
+    return Format(format, std::to_string(value));
+}
+
+// An attack interval in tenths of a second as a decimal: 15 reads "1.5", 10 reads "1".
+std::string Tenths(int tenths) {
+    std::string out = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) out += "." + std::to_string(std::abs(tenths % 10));
+    return out;
+}
+
+void SetImageColor(Button* button, Color color) {
+    if (!button) return;
+    if (auto* image = button->gameObject().GetComponent<Image>()) image->color = color;
+}
+
+Text* ChildText(const Button* button, std::string_view path) {
+    Transform* child = button ? button->transform().Find(path) : nullptr;
+    return child ? child->gameObject().GetComponent<Text>() : nullptr;
+}
+
+GameObject* RowOf(Text* text) {
+    return text && text->transform().parent() ? &text->transform().parent()->gameObject() : nullptr;
+}
+
+const std::string* ShopText(ShopType key) {
+    if (!TableData::shopDescription) return nullptr;
+    auto it = TableData::shopDescription->find(static_cast<int>(key));
+    return it == TableData::shopDescription->end() ? nullptr : &it->second;
 }
 
 } // namespace
@@ -79,18 +123,54 @@ void UiTextManager::DataLoad() {
     CloseAllMenuPanel(true);
     LoadPool();
     LoadSoldierSprite();
+    LoadItemSprite();
 }
 
 void UiTextManager::CloseAllMenuPanel(bool clear) {
+    if (clear) _currentPanel.clear();
     Show(StageStartBtn, clear);
     Show(UpgradePanel, false);
     Show(SoldierPanel, false);
     Show(StatusPanel, false);
     Show(ShopPanel, false);
-    for (Button* button : {UpgradeBtn, SoldierBtn, StatusBtn, ShopBtn}) {
-        if (!button) continue;
-        if (auto* image = button->gameObject().GetComponent<Image>()) image->color = Color::White();
+    for (Button* button : {UpgradeBtn, SoldierBtn, StatusBtn, ShopBtn})
+        SetImageColor(button, Color::White());
+}
+
+void UiTextManager::OpenMenuPanel(const std::string& panelType) {
+    if (panelType == _currentPanel) {
+        _currentPanel.clear();
+        CloseAllMenuPanel(true);
+        return;
     }
+    CloseAllMenuPanel(false);
+    _currentPanel = panelType;
+    if (panelType == "upgrade") {
+        UpgradePanelUpdate();
+        Show(UpgradePanel, true);
+        SetImageColor(UpgradeBtn, kMenuOpen);
+    } else if (panelType == "soldier") {
+        Show(SoldierPanel, true);
+        SetImageColor(SoldierBtn, kMenuOpen);
+        SoldierPanelDataLoad();
+    } else if (panelType == "status") {
+        Show(StatusPanel, true);
+        LoadAllItemData();
+        SetImageColor(StatusBtn, kMenuOpen);
+    } else if (panelType == "shop") {
+        Show(ShopPanel, true);
+        if (ShopPanel) OpenSettingShopPanel(ShopPanel->transform);
+        SetImageColor(ShopBtn, kMenuOpen);
+    }
+}
+
+// One shop list serves the main menu's shop panel and the settings panel.
+void UiTextManager::OpenSettingShopPanel(Transform& target) {
+    if (!ShopScrollRect) return;
+    ShopScrollRect->transform.SetParent(&target, false);
+    ShopScrollRect->SetActive(true);
+    ShopScrollRect->transform.localPosition = Vector3{};
+    ShopPanelLoad();
 }
 
 void UiTextManager::UpgradePanelUpdate() {
@@ -109,7 +189,44 @@ void UiTextManager::UpgradePanelUpdate() {
         NextPopulationText->gameObject().SetActive(grows);
         if (grows) NextPopulationText->text = Format("->   {0}", nextPopulation);
     }
-    SetNumber(UpgradePriceText, Calculator::MartCalculator::GetMartPrice(level, TableData::martData->price));
+    SetPrice(UpgradePriceText, Calculator::MartCalculator::GetMartPrice(level, TableData::martData->price),
+             dm->gameData->resource.gold);
+}
+
+void UiTextManager::SetLanguage() {
+    SetText(ChildText(UpgradeBtn, "Text"), "Upgrade");
+    SetText(ChildText(SoldierBtn, "Text"), "Soldier");
+    SetText(ChildText(StatusBtn, "Text"), "Status");
+    SetText(ChildText(ShopBtn, "Text"), "Shop");
+}
+
+void UiTextManager::CloudInit() {
+    listNewType.clear();
+    for (const auto& [type, row] : dicItems)
+        row->SetActive(false);
+    if (SlideContents) {
+        for (int r = 1; r <= kCardRows; ++r) {
+            const std::string row = "SoldierRow" + std::to_string(r);
+            // Each row resets the cell of its own number, as the interface always has.
+            Transform* cell = SlideContents->transform.Find(row + "/Slot" + std::to_string(r));
+            if (!cell) continue;
+            if (auto* background = cell->gameObject().GetComponent<Image>())
+                background->sprite = DefaultSlotImage;
+            if (auto* slot = cell->gameObject().GetComponent<SoldierSlotScript>())
+                slot->soldierType = SoldierType::none;
+            if (Transform* picture = cell->Find("Image")) picture->gameObject().SetActive(false);
+        }
+    }
+    for (const auto& [type, badge] : dicNewImage)
+        badge->SetActive(false);
+    ClearDamageTexts();
+    schedulerTime = 0.0f;
+    cooltime = 0.0f;
+    damageTextIndex = 0;
+    hpbarIndex = 0;
+    buffBoardValue = 0;
+    buffTreasureValue = 0;
+    selectCurrentSoldierType = SoldierType::none;
 }
 
 void UiTextManager::SetBuffsValue() {
@@ -131,6 +248,10 @@ void UiTextManager::StageStart() {
     Show(GameSpeedBtn, true);
     Show(GameSilverBtn, true);
     Show(InGameControlPanel, true);
+    if (InGameShop) {
+        InGameShop->StageStart();
+        InGameShop->gameObject().SetActive(true);
+    }
     CheckSoldierSilverPrice();
     CheckActiveUpgradeSilverPrice();
 }
@@ -145,6 +266,7 @@ void UiTextManager::StageEnd() {
     Show(InGameControlPanel, false);
     Show(GameSpeedBtn, false);
     Show(GameSilverBtn, false);
+    if (InGameShop) InGameShop->gameObject().SetActive(false);
 }
 
 void UiTextManager::StageTextUpdate(int stage) {
@@ -162,11 +284,144 @@ void UiTextManager::LoadSoldierSprite() {
     };
     // A class without a picture in the scene has no entry, so the podium leaves it out.
     std::erase_if(dicSoldierSprite, [](const auto& entry) { return entry.second.empty(); });
+    if (!NewImage) return;
+    for (int soldierClass = 1; soldierClass <= 7; ++soldierClass) {
+        GameObject& badge = scene().Instantiate(*NewImage);
+        badge.SetActive(false);
+        dicNewImage[soldierClass * 1000 + 1] = &badge;
+    }
 }
 
-void UiTextManager::SetCurrentSoldier(SoldierType sT, Transform*) {
+void UiTextManager::SoldierPanelDataLoad() {
+    DataManager* dm = dataManager();
+    if (!dm || !SlideContents) return;
+    int r = 1;
+    int c = 1; // cell 0 of row 1 is the buy card
+    for (const auto& [type, record] : dm->gameData->soldier) {
+        Transform* cell =
+            SlideContents->transform.Find("SoldierRow" + std::to_string(r) + "/Slot" + std::to_string(c));
+        if (!cell) break;
+        const auto sprite = dicSoldierSprite.find(static_cast<SoldierType>(type));
+        if (auto* background = cell->gameObject().GetComponent<Image>()) background->sprite = ActiveSlotImage;
+        if (auto* slot = cell->gameObject().GetComponent<SoldierSlotScript>())
+            slot->soldierType = static_cast<SoldierType>(type);
+        if (Transform* picture = cell->Find("Image")) {
+            picture->gameObject().SetActive(true);
+            if (auto* image = picture->gameObject().GetComponent<Image>())
+                image->sprite = sprite != dicSoldierSprite.end() ? sprite->second : std::string();
+        }
+        if (++c == kCardCells) {
+            c = 0;
+            ++r;
+        }
+        const bool isNew = std::find(listNewType.begin(), listNewType.end(), type) != listNewType.end();
+        auto badge = dicNewImage.find(type);
+        if (isNew && badge != dicNewImage.end()) {
+            badge->second->SetActive(true);
+            badge->second->transform.SetParent(cell);
+            badge->second->transform.SetPosition(cell->position() + Vector3{50.0f, 50.0f, -5.0f});
+        }
+    }
+}
+
+void UiTextManager::ShowSoldierDetails(bool on) {
+    if (SoldierImage) {
+        if (Transform* child = SoldierImage->transform().Find("Image")) child->gameObject().SetActive(on);
+    }
+    for (Text* stat : {SoldierLevelText, SoldierAtkText, SoldierAtkSpdText, SoldierHpText})
+        Show(RowOf(stat), on);
+    if (SoldierExp) SoldierExp->gameObject().SetActive(on);
+}
+
+void UiTextManager::SetCurrentSoldier(SoldierType sT, Transform* pos) {
+    if (SoldierSelected) {
+        SoldierSelected->SetActive(true);
+        if (pos) {
+            SoldierSelected->transform.SetParent(pos);
+            SoldierSelected->transform.SetPosition(pos->position());
+        }
+    }
+    const auto sprite = dicSoldierSprite.find(sT);
+    if (SoldierImage && sprite != dicSoldierSprite.end()) SoldierImage->sprite = sprite->second;
+    if (SoldierUpgradeBtn) SoldierUpgradeBtn->gameObject().SetActive(true);
     selectCurrentSoldierType = sT;
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    const int gold = dm->gameData->resource.gold;
+
+    if (sT == SoldierType::SoldierBuy) {
+        const std::string* caption = ShopText(ShopType::RandomHire);
+        if (!caption) return;
+        Show(SoldierUpgradeBtn10 ? &SoldierUpgradeBtn10->gameObject() : nullptr, false);
+        Show(SoldierUpgradeBtn50 ? &SoldierUpgradeBtn50->gameObject() : nullptr, false);
+        SetPrice(ChildText(SoldierUpgradeBtn, "PriceIcon/priceText"), kRandomCardPrice, gold);
+        SetText(ChildText(SoldierUpgradeBtn, "InfoText"), *caption);
+        ShowSoldierDetails(false);
+        return;
+    }
+
+    const std::string* caption = ShopText(ShopType::Hire);
+    if (!caption) return;
+    SetText(ChildText(SoldierUpgradeBtn, "InfoText"), *caption);
+    dm->LoadSoldier();
+    ShowSoldierDetails(true);
+    const auto owned = dm->gameData->soldier.find(static_cast<int>(sT));
+    const auto row = TableData::soldierData.find(static_cast<int>(sT));
+    if (owned == dm->gameData->soldier.end() || row == TableData::soldierData.end()) return;
+    const Protocol::SoldierData& sd = owned->second;
+    const int level = sd.level;
+    const auto needed = TableData::soldierLevel.find(level);
+    const int need = needed != TableData::soldierLevel.end() ? needed->second : 0;
+
+    SetNumber(SoldierLevelText, level);
+    SetNumber(SoldierAtkText, sd.damage);
+    SetText(SoldierAtkSpdText, "1/" + Tenths(sd.atkSpd) + "s");
+    SetNumber(SoldierHpText, sd.hp);
+    SetText(SoldierExp, std::to_string(sd.count) + "/" + std::to_string(need));
+
+    SetText(NextSoldierLevelText, Format("->  {0}", level + 1));
+    SetText(NextSoldierAtkText, Format("->  {0}", dm->GetSoldierAtk(level + 1, row->second)));
+    SetText(NextSoldierHpText, Format("->  {0}", dm->GetSoldierHp(level + 1, row->second)));
+    const int nextAtkSpd = dm->GetSoldierAtkSpd(level + 1, row->second);
+    if (NextSoldierAtkSpdText) {
+        const bool faster = nextAtkSpd != sd.atkSpd;
+        NextSoldierAtkSpdText->gameObject().SetActive(faster);
+        if (faster) NextSoldierAtkSpdText->text = Format("->  1/{0}s", Tenths(nextAtkSpd));
+    }
+
     std::erase(listNewType, static_cast<int>(sT));
+    if (auto badge = dicNewImage.find(static_cast<int>(sT)); badge != dicNewImage.end())
+        badge->second->SetActive(false);
+
+    SetUpgradeButtons(level, need, sd.count);
+}
+
+// The bulk buttons offer exactly what the controller's ten- and fifty-card purchases buy, and only what
+// the gold pays for.
+void UiTextManager::SetUpgradeButtons(int level, int needed, int count) {
+    DataManager* dm = dataManager();
+    const int gold = dm->gameData->resource.gold;
+    const int unit = level * 500;
+    const int missing = needed - count;
+    auto offer = [gold, unit](Button* button, int cards) {
+        if (!button) return;
+        const bool affordable = cards > 0 && gold >= cards * unit;
+        button->gameObject().SetActive(affordable);
+        if (!affordable) return;
+        SetText(ChildText(button, "InfoText"), "x" + std::to_string(cards));
+        SetPrice(ChildText(button, "PriceIcon/priceText"), cards * unit, gold);
+    };
+    if (missing < 10) {
+        offer(SoldierUpgradeBtn10, missing);
+        offer(SoldierUpgradeBtn50, 0);
+    } else if (missing == 10 || missing >= 50) {
+        offer(SoldierUpgradeBtn10, 10);
+        offer(SoldierUpgradeBtn50, 50);
+    } else {
+        offer(SoldierUpgradeBtn10, 10);
+        offer(SoldierUpgradeBtn50, missing);
+    }
+    SetPrice(ChildText(SoldierUpgradeBtn, "PriceIcon/priceText"), unit, gold);
 }
 
 void UiTextManager::SetSoldierNewInfo(SoldierType sT) {
@@ -195,6 +450,58 @@ void UiTextManager::CheckActiveUpgradeSilverPrice() {
 void UiTextManager::CheckSilverPriceIngame() {
     CheckSoldierSilverPrice();
     CheckActiveUpgradeSilverPrice();
+}
+
+// --- status panel -----------------------------------------------------------------------------------
+
+void UiTextManager::LoadItemSprite() {
+    itemsSprite = {
+        {BuffType::Coin, ItemCoin},
+        {BuffType::Sword, ItemSword},
+        {BuffType::Amor, ItemAmor},
+        {BuffType::Shoes, ItemShoes},
+        {BuffType::Dagger, ItemDagger},
+        {BuffType::Hammer, ItemHammer},
+        {BuffType::HammerLegend, ItemHammerLegend},
+        {BuffType::Shield, ItemShield},
+        {BuffType::ShieldRepair, ItemShieldRepair},
+        {BuffType::Thorn, ItemThorn},
+        {BuffType::DefenceTower, ItemTower},
+        {BuffType::Thomb, ItemThomb},
+        {BuffType::Board, ItemBoard},
+        {BuffType::CriticalRate, ItemCriticalRate},
+        {BuffType::CriticalValue, ItemCriticalValue},
+        {BuffType::Treasure, ItemTreasure},
+        {BuffType::StartStage, ItemStartStage},
+    };
+    std::erase_if(itemsSprite, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void UiTextManager::LoadAllItemData() {
+    DataManager* dm = dataManager();
+    if (!dm || !ItemRow) return;
+    for (const auto& [key, item] : dm->gameData->buff) {
+        const BuffType type = static_cast<BuffType>(key);
+        const auto sprite = itemsSprite.find(type);
+        if (sprite == itemsSprite.end()) continue;
+        GameObject*& row = dicItems[type];
+        if (!row) row = &scene().Instantiate(*ItemRow);
+        row->SetActive(true);
+        if (ItemContents) row->transform.SetParent(&ItemContents->transform, false);
+        row->transform.localScale = Vector3{kItemRowScale, kItemRowScale, kItemRowScale};
+        Transform& t = row->transform;
+        if (Transform* icon = t.Find("ItemBack/Image")) {
+            if (auto* image = icon->gameObject().GetComponent<Image>()) image->sprite = sprite->second;
+        }
+        if (Transform* level = t.Find("LevelText")) {
+            SetText(level->gameObject().GetComponent<Text>(), "Lv " + std::to_string(item.level));
+        }
+        if (Transform* description = t.Find("Description"); description && TableData::buffDescription) {
+            auto text = TableData::buffDescription->find(key);
+            if (text != TableData::buffDescription->end())
+                SetText(description->gameObject().GetComponent<Text>(), Format(text->second, item.value));
+        }
+    }
 }
 
 // --- reward screen ----------------------------------------------------------------------------------
@@ -355,8 +662,161 @@ void UiTextManager::FixedUpdate() {
         _actvDamText.front().second->SetActive(false);
         _actvDamText.erase(_actvDamText.begin());
     }
-    // The shop's cool-down round runs once a second with the shop panel.
-    if (cooltime >= 1.0f) cooltime = 0.0f;
+    if (cooltime >= 1.0f) {
+        cooltime = 0.0f;
+        ShopCoolTimeRound();
+    }
+}
+
+// --- shop ------------------------------------------------------------------------
+
+namespace {
+
+// The partner of an entry with one: the other speed or the other silver bonus.
+std::optional<ShopType> Partner(ShopType sT) {
+    switch (sT) {
+    case ShopType::Silver15: return ShopType::Silver20;
+    case ShopType::Silver20: return ShopType::Silver15;
+    case ShopType::GameSpeed15: return ShopType::GameSpeed20;
+    case ShopType::GameSpeed20: return ShopType::GameSpeed15;
+    default: return std::nullopt;
+    }
+}
+
+bool IsSilverEntry(ShopType sT) {
+    return sT == ShopType::Silver15 || sT == ShopType::Silver20;
+}
+
+GameObject* Child(GameObject* parent, const char* name) {
+    if (!parent) return nullptr;
+    Transform* found = parent->transform.Find(name);
+    return found ? &found->gameObject() : nullptr;
+}
+
+GameObject* Parent(GameObject* object) {
+    return object && object->transform.parent() ? &object->transform.parent()->gameObject() : nullptr;
+}
+
+} // namespace
+
+int UiTextManager::ShopTimerSeconds(ShopType sT) {
+    switch (sT) {
+    case ShopType::GoldVideo:
+    case ShopType::DiamondVideo: return 600; // cool-down before the next video
+    case ShopType::Silver15:
+    case ShopType::Silver20:
+    case ShopType::GameSpeed15:
+    case ShopType::GameSpeed20: return 1200; // the effect's time
+    default: return 0;
+    }
+}
+
+void UiTextManager::ShopPanelLoad() {
+    DataManager* dm = dataManager();
+    if (!dm || !TableData::martData) return;
+    const int level = dm->gameData->mart.level;
+    const int gold = Calculator::ShopCalculator::GetVideoGold(level, TableData::martData->price);
+    const auto* texts = TableData::shopDescription;
+    if (texts) {
+        if (auto format = texts->find(static_cast<int>(ShopType::GoldVideo)); format != texts->end())
+            SetText(GoldVideoText, Format(format->second, gold));
+        if (auto format = texts->find(static_cast<int>(ShopType::GoldDia)); format != texts->end())
+            SetText(GoldDiaText, Format(format->second, Calculator::ShopCalculator::GetDiaGold(
+                                                            level, TableData::martData->price)));
+    }
+    CheckShopPrices();
+}
+
+void UiTextManager::CheckShopPrices() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    for (const auto& [type, text] : shopPriceTexts) {
+        auto row = TableData::shopData.find(static_cast<int>(type));
+        if (row == TableData::shopData.end() || row->second.priceType == ShopPriceType::Video) continue;
+        SetPrice(text, row->second.price, dm->gameData->GetResourceValue(row->second.priceType));
+    }
+}
+
+bool UiTextManager::CheckAddShop(ShopType sT) const {
+    auto running = [this](ShopType t) {
+        auto sw = _shopSw.find(t);
+        return sw != _shopSw.end() && sw->second;
+    };
+    if (running(sT)) return false;
+    for (const auto& [end, type] : _shopCoolTimeList) {
+        if (type == sT) return false;
+    }
+    if (sT == ShopType::Silver15 && running(ShopType::Silver20)) return false;
+    if (sT == ShopType::GameSpeed15 && running(ShopType::GameSpeed20)) return false;
+    return true;
+}
+
+void UiTextManager::AddShopCooltime(ShopType sT, GameObject* btnObj, bool GameSpeedBtnShop) {
+    if (!CheckAddShop(sT)) return;
+    const int seconds = ShopTimerSeconds(sT);
+    if (seconds == 0) return;
+    _shopCoolTimeList.emplace(scene().clock().NowUtc() + std::chrono::seconds(seconds), sT);
+
+    if (!_shopCoolTimeBtn.contains(sT)) {
+        GameObject* countdown = nullptr;
+        if (GameSpeedBtnShop) {
+            if (sT == ShopType::Silver15) countdown = Child(GameSilverCoolBtn, "BtnText");
+            if (sT == ShopType::GameSpeed15) countdown = Child(GameSpeedCoolBtn, "BtnText");
+        } else {
+            countdown = Child(Child(Parent(btnObj), "CoolBtn"), "BtnText");
+        }
+        if (countdown) _shopCoolTimeBtn[sT] = countdown;
+    }
+    if (auto registered = _shopCoolTimeBtn.find(sT); registered != _shopCoolTimeBtn.end()) {
+        Show(btnObj, false);
+        Show(Parent(registered->second), true);
+    }
+    _shopSw[sT] = true;
+}
+
+void UiTextManager::ShopCoolTimeRound() {
+    const auto now = scene().clock().NowUtc();
+    for (auto timer = _shopCoolTimeList.begin(); timer != _shopCoolTimeList.end();) {
+        const ShopType type = timer->second;
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->first - now).count();
+        auto registered = _shopCoolTimeBtn.find(type);
+        GameObject* countdown = registered == _shopCoolTimeBtn.end() ? nullptr : registered->second;
+        if (left <= 0) {
+            _shopSw[type] = false;
+            if (countdown) {
+                Show(Child(Parent(Parent(countdown)), "Button"), true);
+                Show(Parent(countdown), false);
+            }
+            ExpireShopCoolTime(type);
+            timer = _shopCoolTimeList.erase(timer);
+            continue;
+        }
+        if (countdown && countdown->activeInHierarchy()) {
+            if (auto* text = countdown->GetComponent<Text>())
+                text->text = std::to_string(left / 60) + ":" + std::to_string(left % 60);
+        }
+        ++timer;
+    }
+    CheckShopPrices();
+}
+
+void UiTextManager::ExpireShopCoolTime(ShopType sT) {
+    bool otherShop = false;
+    if (std::optional<ShopType> partner = Partner(sT)) {
+        auto sw = _shopSw.find(*partner);
+        if (sw == _shopSw.end()) {
+            if (IsSilverEntry(sT)) {
+                auto* silver = GameSilverBtn ? GameSilverBtn->GetComponent<SilverBtnScript>() : nullptr;
+                if (silver) silver->SetBtnSprite(1.0f);
+            } else {
+                auto* speed = GameSpeedBtn ? GameSpeedBtn->GetComponent<SpeedBtnScript>() : nullptr;
+                if (speed) speed->SetBtnSprite(1.0f);
+            }
+        } else {
+            otherShop = sw->second;
+        }
+    }
+    if (ShopActions* shop = ShopActions::Find(scene())) shop->ShopEnd(sT, otherShop);
 }
 
 } // namespace fm

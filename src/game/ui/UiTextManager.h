@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ class DataManager;
 class GameObject;
 class HpBarHolder;
 class Image;
+class InGameShopPanel;
 class Text;
 class Transform;
 
@@ -64,6 +66,7 @@ public:
     GameObject* GameSpeedBtn = nullptr;
     GameObject* GameSilverBtn = nullptr;
     GameObject* SettingPanel = nullptr;
+    GameObject* ShopScrollRect = nullptr; // the shop list, shown in the shop panel or the settings panel
     GameObject* RewardPanel = nullptr;
 
     // --- in-run price labels ---
@@ -72,11 +75,42 @@ public:
     Text* RepairTowerPriceText = nullptr;
     Text* TeleportPriceText = nullptr; // diamonds; red when the player has too few
 
-    // --- soldier pictures and selection ---
+    // --- soldier panel ---
     std::string SoldierBuySprite, GunnerSprite, SniperSprite, BomberSprite, RepairSprite, PistolSprite,
         StoneSprite, WitchSprite;
+    // The card list: children "SoldierRow1".."SoldierRow3", each with cells "Slot0".."Slot3" that carry a
+    // SoldierSlotScript, a background image and a child "Image" for the soldier's picture. Cell 0 of row 1
+    // is the buy card.
+    GameObject* SlideContents = nullptr;
+    std::string ActiveSlotImage, DefaultSlotImage;
+    GameObject* SoldierSelected = nullptr;
+    Image* SoldierImage = nullptr;    // the chosen type's large picture, with a child "Image"
+    Text* SoldierLevelText = nullptr; // each of the four stat texts sits in its own row object
+    Text* SoldierAtkText = nullptr;
+    Text* SoldierAtkSpdText = nullptr;
+    Text* SoldierHpText = nullptr;
+    Text* SoldierExp = nullptr;
+    Text* NextSoldierLevelText = nullptr;
+    Text* NextSoldierAtkText = nullptr;
+    Text* NextSoldierAtkSpdText = nullptr;
+    Text* NextSoldierHpText = nullptr;
+    // Each has a text "InfoText" and a child "PriceIcon" with the text "priceText".
+    Button* SoldierUpgradeBtn = nullptr;
+    Button* SoldierUpgradeBtn10 = nullptr;
+    Button* SoldierUpgradeBtn50 = nullptr;
+    GameObject* NewImage = nullptr; // template of the new-card badge
     SoldierType selectCurrentSoldierType = SoldierType::none;
     std::vector<int> listNewType;
+    std::map<int, GameObject*> dicNewImage; // one badge per soldier class
+
+    // --- status panel: the owned items ---
+    std::string ItemCoin, ItemSword, ItemAmor, ItemShoes, ItemDagger, ItemHammer, ItemHammerLegend,
+        ItemShield, ItemShieldRepair, ItemThorn, ItemTower, ItemThomb, ItemBoard, ItemCriticalRate,
+        ItemCriticalValue, ItemTreasure, ItemStartStage;
+    std::map<BuffType, std::string> itemsSprite;
+    std::map<BuffType, GameObject*> dicItems;
+    GameObject* ItemRow = nullptr; // template: "ItemBack" (with a child "Image"), "LevelText", "Description"
+    GameObject* ItemContents = nullptr;
 
     // --- reward screen ---
     Image* MvpFirst = nullptr;
@@ -109,20 +143,35 @@ public:
     float schedulerTime = 0.0f;
     float cooltime = 0.0f;
 
+    // --- shop ---
+    Text* GoldVideoText = nullptr;
+    Text* GoldDiaText = nullptr;
+    GameObject* GameSpeedCoolBtn = nullptr; // the in-run offers' count-downs, each with a child "BtnText"
+    GameObject* GameSilverCoolBtn = nullptr;
+    InGameShopPanel* InGameShop = nullptr;
+    // Every shown shop price, red while the player cannot pay it.
+    std::vector<std::pair<ShopType, Text*>> shopPriceTexts;
+
     void Start() override;
     void FixedUpdate() override;
 
-    // Loads and screens.
+    // Loads, screens and menus.
     void DataLoad();
     void CloseAllMenuPanel(bool clear);
+    // "upgrade", "soldier", "status" or "shop": opens that panel, or closes it when it is the open one.
+    void OpenMenuPanel(const std::string& panelType);
+    void OpenSettingShopPanel(Transform& target);
     void UpgradePanelUpdate();
+    void SetLanguage();
+    void CloudInit();
     void StageStart();
     void SetBuffsValue();
     void StageEnd();
     void StageTextUpdate(int stage);
 
-    // Soldier selection and the in-run price labels.
+    // The soldier panel and the in-run price labels.
     void LoadSoldierSprite();
+    void SoldierPanelDataLoad();
     void SetCurrentSoldier(SoldierType sT, Transform* pos);
     SoldierType GetCurrentSoldier() const { return selectCurrentSoldierType; }
     void SetSoldierNewInfo(SoldierType sT);
@@ -130,11 +179,26 @@ public:
     void CheckActiveUpgradeSilverPrice();
     void CheckSilverPriceIngame();
 
+    // The status panel's item list.
+    void LoadItemSprite();
+    void LoadAllItemData();
+    void LoadItemsData() { LoadAllItemData(); }
+
     // Reward screen.
     void StageReward(bool forceEnd);
     void RewardMiddleBottomDataUpdate(bool forceEnd);
     void RewardOk() {}
     void StageRetry() {}
+
+    // The shop.
+    void ShopPanelLoad();
+    void CheckShopPrices();
+    // False while the entry's timer runs, and for a 1.5x entry while its 2x partner runs.
+    bool CheckAddShop(ShopType sT) const;
+    void AddShopCooltime(ShopType sT, GameObject* btnObj, bool GameSpeedBtnShop);
+    void ExpireShopCoolTime(ShopType sT);
+    // Seconds of an entry's cool-down or effect; 0 for an entry without a timer.
+    static int ShopTimerSeconds(ShopType sT);
 
     // Combat overlays.
     void LoadPool();
@@ -151,17 +215,30 @@ public:
     // Damage numbers currently shown.
     size_t shownDamageTexts() const { return _actvDamText.size(); }
 
+    const std::string& currentPanel() const { return _currentPanel; }
+
 private:
     void FindControllers();
+    void ShowSoldierDetails(bool on);
+    void SetUpgradeButtons(int level, int needed, int count);
     void ClearDamageTexts();
+    // Once a second: shows each timer's time left and ends the entries whose time is up.
+    void ShopCoolTimeRound();
     DataManager* dataManager() const;
 
     GameObject* DataMng = nullptr;
+    std::string _currentPanel; // the open menu panel's name, "" when none is open
 
     std::vector<GameObject*> _damageTextList;
     std::vector<GameObject*> _hpBarList;
     std::vector<HpBarHolder*> _hpBarHolders;                 // who borrowed each bar of the list, if it said
     std::vector<std::pair<float, GameObject*>> _actvDamText; // (hide time, number), in hide-time order
+
+    // Running shop timers by end time (UTC). Two purchases in one instant may share an end time, so the
+    // list keeps both rather than refusing the second.
+    std::multimap<std::chrono::system_clock::time_point, ShopType> _shopCoolTimeList;
+    std::map<ShopType, GameObject*> _shopCoolTimeBtn; // the count-down text of each entry
+    std::map<ShopType, bool> _shopSw;                 // true while an entry's timer runs
 };
 
 } // namespace fm

@@ -85,6 +85,7 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& points) {
         }
         break;
     }
+    case SDL_TEXTINPUT: _input.TypeText(e.text.text); break;
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) _pads.push_back(pad);
         break;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/BossScript.h"
 #include "game/data/EnumNames.h"
 #include "game/data/SoldierData.h"
 #include "game/flow/FlowFixture.h"
@@ -241,6 +242,42 @@ TEST_F(FlowFixture, ChestsPayByKindAndCountTheOpening) {
     EXPECT_EQ(prefs().GetInt("treasureCount", 0), 2);
 }
 
+struct BossRewardCase {
+    const char* name;
+    FieldBossType type;
+    int coin;
+    ResourceType resource;
+    int paid;
+};
+
+class BossRewardTest : public FlowFixture, public ::testing::WithParamInterface<BossRewardCase> {};
+
+TEST_P(BossRewardTest, PaysTheRowsRewardWithTheCoinBonusAndCreditsTheKiller) {
+    const BossRewardCase& c = GetParam();
+    record().buff[static_cast<int>(BuffType::Coin)] = {static_cast<int>(BuffType::Coin), 1, c.coin};
+    managers->StageStart();
+    record().resource.startGold = 0;
+    const int diamonds = record().resource.diamond;
+    GameObject* boss = nullptr;
+    scene.Build([&] { boss = &scene.CreateObject("FieldBoss"); });
+    boss->AddComponent<BossScript>().fieldBossType = c.type;
+    managers->DieFieldBoss(SoldierType::Sniper1, *boss, {});
+    const int silver = record().resource.startGold;
+    const int gained = c.resource == ResourceType::Silver ? silver : record().resource.diamond - diamonds;
+    EXPECT_EQ(gained, c.paid);
+    EXPECT_EQ(data->dicMvpSoldier[SoldierType::Sniper1], 1);
+    EXPECT_EQ(prefs().GetInt("treasureCount", 0), 0) << "bosses are not chests";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossRewardTest,
+    ::testing::Values(BossRewardCase{"RabbitSilver", FieldBossType::Rabbit, 0, ResourceType::Silver, 5000},
+                      BossRewardCase{"RabbitCoin10", FieldBossType::Rabbit, 10, ResourceType::Silver, 5500},
+                      BossRewardCase{"GolemCoin10", FieldBossType::Golem, 10, ResourceType::Diamond, 3},
+                      BossRewardCase{"PoisonCoin0", FieldBossType::Poison, 0, ResourceType::Diamond, 10},
+                      BossRewardCase{"NoRow", FieldBossType::none, 10, ResourceType::Silver, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- upgrades ---------------------------------------------------------------------------------------------
 
 struct CardCase {
@@ -372,6 +409,8 @@ TEST_F(FlowFixture, TeleportCostsThreeDiamondsSavedAtOnceAndRepairIsRefused) {
 }
 
 TEST_F(FlowFixture, SelectingASoldierClearsItsNewBadgeAndUnknownTypesAreRejected) {
+    data->AddSoldier(SoldierType::Sniper1, 1);
+    data->SaveData();
     ui->SetSoldierNewInfo(SoldierType::Sniper1);
     ui->SetSoldierNewInfo(SoldierType::Sniper1);
     EXPECT_EQ(ui->listNewType.size(), 1u);
