@@ -140,20 +140,28 @@ async function main() {
         const tree = await run(page, 'dump');
         check('the main screen shows its buttons', tree.includes('StageStartBtn') && tree.includes('UpgradeBtn'));
 
-        // Korean: the letters cut out of the fonts for the page must include every Hangul text.
-        await run(page, 'click LanguageBtn');
-        await run(page, 'frames 30');
+        // Korean: the letters cut out of the fonts for the page must include every Hangul text. The
+        // language button sits in the settings, which close as the texts change.
+        const switchLanguage = async () => {
+            await run(page, 'click SettingBtn');
+            await run(page, 'frames 30');
+            await run(page, 'click LanguageBtn');
+            await run(page, 'frames 30');
+        };
+        await switchLanguage();
         await page.evaluate('new Promise((r) => setTimeout(r, 300))');
         const korean = await run(page, 'dump StageStartBtn');
         check('the language button switches the texts to Korean', /[\uac00-\ud7a3]/.test(korean), korean);
         await shoot(page, 'main-ko');
-        await run(page, 'click LanguageBtn');
-        await run(page, 'frames 30');
+        await switchLanguage();
 
         let state = await run(page, 'state');
         const level = Number(stateValue(state, 'mart.level'));
         check('a fresh profile starts at base level 1', level === 1, `mart.level: ${level}`);
+        // The base upgrade is bought in the menu's upgrade panel.
         await run(page, 'click UpgradeBtn');
+        await run(page, 'frames 30');
+        await run(page, 'click UpgradeTowerBtn');
         await run(page, 'frames 2');
         state = await run(page, 'state');
         check('the upgrade bought in the page raises the base level', Number(stateValue(state, 'mart.level')) === 2,
