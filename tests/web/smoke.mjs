@@ -228,7 +228,7 @@ async function main() {
             return 600000 / (performance.now() - t0);
         });
         console.log(`figures: download ${size.raw} bytes, ${size.gzipped} bytes gzipped; first frame after ` +
-            `${Math.round(firstFrame)} ms; ${fps.toFixed(1)} frames per second drawn with ` +
+            `${Math.round(firstFrame)} ms; ${fps.toFixed(1)} frames per second with ` +
             `${stateValue(state, 'soldiers')} soldiers and ${stateValue(state, 'monsters')} monsters; ` +
             `the battle alone runs ${Math.round(ticks)} frames per second`);
     } catch (e) {

@@ -13,7 +13,7 @@ std::string lastOutput;
 std::string lastError;
 
 // page.js (the module's pre-js) defines what these call.
-EM_JS(void, PageFrameDrawn, (), { Module.fablemoorFrameDrawn(); });
+EM_JS(void, PageFrameDone, (), { Module.fablemoorFrameDone(); });
 EM_JS(void, PageSaveData, (), { Module.fablemoorSaveData(); });
 
 void PageFrame() {
@@ -21,7 +21,7 @@ void PageFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    PageFrameDrawn();
+    PageFrameDone();
 }
 
 } // namespace

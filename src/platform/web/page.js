@@ -6,7 +6,8 @@
 //
 // For scripts and tests: Module.fablemoorRun(line) carries out one automation command, exactly as in
 // `fablemoor --headless`, and returns what it printed (a bad line throws). Module.fablemoorFrames
-// counts the frames drawn, Module.fablemoorFirstFrameAt is the page time of the first one, and
+// counts the frames the game has run (one per display refresh the browser grants it),
+// Module.fablemoorFirstFrameAt is the page time of the first one, and
 // Module.fablemoorSaved() resolves once the browser's storage holds every change made so far.
 
 Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'];
@@ -72,7 +73,7 @@ Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'];
     });
 
     Module['fablemoorFrames'] = 0;
-    Module['fablemoorFrameDrawn'] = function () {
+    Module['fablemoorFrameDone'] = function () {
         if (Module['fablemoorFrames']++ === 0) {
             Module['fablemoorFirstFrameAt'] = performance.now();
             if (Module['onFirstFrame']) Module['onFirstFrame']();
