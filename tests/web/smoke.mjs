@@ -158,9 +158,12 @@ async function main() {
         let state = await run(page, 'state');
         const level = Number(stateValue(state, 'mart.level'));
         check('a fresh profile starts at base level 1', level === 1, `mart.level: ${level}`);
-        // The base upgrade is bought in the menu's upgrade panel.
-        await run(page, 'click UpgradeBtn');
-        await run(page, 'frames 30');
+        // The base upgrade is bought in the menu's upgrade panel, opened by a tap on its tab.
+        const tab = toPage(-192, -408);
+        await page.touchscreen.tap(tab.x, tab.y);
+        await page.evaluate('new Promise((r) => setTimeout(r, 500))');
+        const panel = await run(page, 'dump UpgradePanel').catch((e) => e.message);
+        check('a tap on the Upgrade tab opens its panel', panel.startsWith('UpgradePanel @'), panel.split('\n')[0]);
         await run(page, 'click UpgradeTowerBtn');
         await run(page, 'frames 2');
         state = await run(page, 'state');
