@@ -188,7 +188,7 @@ bool Bot::PlayRun(RunSummary& summary) {
     }
     _refusedSilver = -1;
     // Counted in frame time, which passes at the game's speed of 1 and even while the game stands still.
-    const float started = _scene.time().unscaledTime;
+    const double started = _scene.time().unscaledTime;
     bool timedOut = false;
     while (!RewardShown()) {
         if (_scene.time().unscaledTime - started >= _runTimeLimit) {

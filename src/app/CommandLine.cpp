@@ -158,8 +158,8 @@ Automation scripts (--headless)
   release               Let the steering vector go.
   key NAME              Press a key for one frame (names as SDL writes them: Escape, Return, Space, A).
   wait SECONDS          Run frames until that much game time has passed (scaled by the game speed; an
-                        error while game time stands still).
-  frames N              Run N frames.
+                        error while game time stands still). At most 86400 (a day).
+  frames N              Run N frames, at most 5184000 (a day at 60 frames a second).
   clock +SECONDS        Move the UTC clock forward by whole seconds.
   text PATH             Print the text of that object (or of the first text below it): "PATH: text".
   dump [PATH]           Print the object tree (of the whole scene, or below PATH): names, inactive

@@ -35,6 +35,11 @@ int HeadlessRunner::Run(std::istream& script, std::string_view scriptName, std::
         return 1;
     }
     _out.flush();
+    // The end of a script is only its end when nothing failed on the way there.
+    if (script.bad()) {
+        err << scriptName << ": cannot read the script" << std::endl;
+        return 1;
+    }
     return 0;
 }
 
@@ -45,12 +50,15 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
 
     switch (c.kind) {
     case Kind::Click: {
+        _scene.RunPendingStarts();
         GameObject* object = find(c.argument);
         if (!object) return noSuchObject(c.argument);
         auto* button = object->GetComponent<Button>();
         if (!button) return "\"" + c.argument + "\" is not a button";
         if (!button->interactable || !button->enabled())
             _log.Log("click " + c.argument + ": not interactable");
+        else if (EventSystem::BlockedByModal(_scene, *object))
+            _log.Log("click " + c.argument + ": behind an open panel");
         button->Click();
         return {};
     }
@@ -76,8 +84,8 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         Frame();
         return {};
     case Kind::Wait: {
-        const float target = _scene.time().time + c.seconds;
-        while (_scene.time().time + 1e-5f < target) {
+        const double target = _scene.time().time + c.seconds;
+        while (_scene.time().time + 1e-5 < target) {
             if (_scene.time().timeScale <= 0.0f) return "game time stands still (time scale 0); use frames N";
             Frame();
         }

@@ -24,7 +24,7 @@ public:
     HeadlessRunner(Scene& scene, Clock& clock, std::filesystem::path assetFolder, DebugLog& log,
                    std::ostream& out);
 
-    // 0 when the script ends or quits, 1 after a bad line.
+    // 0 when the script ends or quits, 1 after a bad line or when the script cannot be read to its end.
     int Run(std::istream& script, std::string_view scriptName, std::ostream& err);
     // Carries out one command: empty when it worked, otherwise what went wrong.
     std::string Execute(const ScriptCommand& command);

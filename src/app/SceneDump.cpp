@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
@@ -41,19 +42,29 @@ std::string Quoted(const std::string& text) {
 
 void DumpObject(const GameObject& o, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
+    // Appended piece by piece: a chain of temporaries built with "literal" + string trips a false overlap
+    // warning (-Wrestrict) in optimised builds of GCC 12.
+    const auto field = [&out](std::string_view label, std::string_view value) {
+        out += label;
+        out += value;
+    };
     out += o.name;
     if (!o.activeSelf()) out += " (inactive)";
     const Vector3 p = o.transform.localPosition;
-    out += " @ " + Number(p.x) + "," + Number(p.y);
-    if (p.z != 0.0f) out += "," + Number(p.z);
-    if (o.layer != 0) out += " layer=" + std::string(o.scene().layers().LayerToName(o.layer));
-    if (o.tag != "Untagged") out += " tag=" + o.tag;
-    if (const auto* r = o.GetComponent<SpriteRenderer>()) out += " sprite=" + r->sprite;
+    field(" @ ", Number(p.x));
+    field(",", Number(p.y));
+    if (p.z != 0.0f) field(",", Number(p.z));
+    if (o.layer != 0) field(" layer=", o.scene().layers().LayerToName(o.layer));
+    if (o.tag != "Untagged") field(" tag=", o.tag);
+    if (const auto* r = o.GetComponent<SpriteRenderer>()) field(" sprite=", r->sprite);
     if (const auto* image = o.GetComponent<Image>()) {
-        out += image->sprite.empty() ? " image" : " image=" + image->sprite;
-        if (image->fillMethod == Image::FillMethod::Horizontal) out += " fill=" + Number(image->fillAmount);
+        if (image->sprite.empty())
+            out += " image";
+        else
+            field(" image=", image->sprite);
+        if (image->fillMethod == Image::FillMethod::Horizontal) field(" fill=", Number(image->fillAmount));
     }
-    if (const auto* text = o.GetComponent<Text>()) out += " text=" + Quoted(text->text);
+    if (const auto* text = o.GetComponent<Text>()) field(" text=", Quoted(text->text));
     if (const auto* button = o.GetComponent<Button>())
         out += button->interactable ? " button" : " button(off)";
     // The field's residents show their hit points, and the chest its kind.

@@ -42,6 +42,11 @@ std::optional<long> Whole(std::string_view text) {
     return value;
 }
 
+// A day of game time is far longer than any scripted scene needs, and short enough that a typo in a
+// number ends with a message instead of a run that never finishes.
+constexpr float kMaxWaitSeconds = 86400.0f;
+constexpr long kMaxFrames = 86400L * 60;
+
 } // namespace
 
 ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
@@ -127,6 +132,7 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         if (!expect(1, "wait SECONDS")) return result;
         auto s = Number(args[0]);
         if (!s || *s < 0.0f) return fail("wait needs a number of seconds of at least 0");
+        if (*s > kMaxWaitSeconds) return fail("wait takes at most 86400 seconds (a day of game time)");
         c.seconds = *s;
         return ok(c);
     }
@@ -134,6 +140,8 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         c.kind = Kind::Frames;
         if (!expect(1, "frames N")) return result;
         auto n = Whole(args[0]);
+        if (n && *n > kMaxFrames)
+            return fail("frames takes at most 5184000 frames (a day at 60 frames a second)");
         if (!n || *n < 0) return fail("frames needs a whole number of at least 0");
         c.count = *n;
         return ok(c);

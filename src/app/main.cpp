@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -64,9 +65,13 @@ int RunHeadless(const CommandLine& options) {
     std::ifstream file;
     bool fromStdin = options.script == "-";
     if (!fromStdin) {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "fablemoor: cannot read the script \"" << options.script << "\"\n";
+        // A folder opens like a file on some systems and then reads as empty, which would run nothing.
+        std::error_code error;
+        const bool folder = std::filesystem::is_directory(options.script, error);
+        if (!folder) file.open(options.script);
+        if (folder || !file) {
+            std::cerr << "fablemoor: cannot read the script \"" << options.script << "\""
+                      << (folder ? ": it is a folder" : "") << "\n";
             return 2;
         }
     }
@@ -95,6 +100,10 @@ int RunHeadless(const CommandLine& options) {
 int RunWindowed(const CommandLine& options) {
     World world(options, std::random_device{}());
     SdlWindow window(world.log);
+    if (window.noDisplay()) {
+        std::cerr << "fablemoor: no display; use --headless for automation\n";
+        return 1;
+    }
     if (!window.ok()) {
         std::cerr << "fablemoor: cannot open the game window (see the log above)\n";
         return 1;

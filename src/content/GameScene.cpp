@@ -7,6 +7,7 @@
 #include "game/persistence/DataManager.h"
 
 #include "content/AudioBuilder.h"
+#include "content/DefenceTowerBuilder.h"
 #include "content/FieldBossBuilder.h"
 #include "content/FieldBuilder.h"
 #include "content/InterfaceBuilder.h"
@@ -34,6 +35,7 @@ void BuildGameScene(Scene& scene) {
         BuildField(scene);
         BuildTowerPicture(scene);
         BuildTower(scene);
+        BuildDefenceTowers(scene);
         BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
         for (const char* name : kManagers)

@@ -94,11 +94,13 @@ void BuildInterface(Scene& scene) {
         BuildMenuPanels(context);
         BuildSoldierPanel(context);
         BuildRunScreen(context);
+        BuildDefenceTowerMenu(context);
         BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
         BuildInGameShopPanel(context);
         BuildMessageOverlays(context);
+        BuildSaveWarning(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

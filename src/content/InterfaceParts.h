@@ -36,8 +36,13 @@ Text& MenuPanelTitle(InterfaceContext& c, Transform& window);
 void BuildRunScreen(InterfaceContext& c);
 // The pausing settings panel with its run-end confirmation.
 void BuildSettingPanel(InterfaceContext& c);
+// The banner that tells when progress cannot be saved or read, over everything else.
+void BuildSaveWarning(InterfaceContext& c);
 // The podium and the gold of the run.
 void BuildRewardScreen(InterfaceContext& c);
+// The defence towers' build button, the pausing build menu with its slot map, and the deploy list, on the
+// in-run controls; the interface controller's slot pictures and the field's foundations.
+void BuildDefenceTowerMenu(InterfaceContext& c);
 // The shop's entries, the in-run speed and silver buttons and their offers.
 void BuildShop(InterfaceContext& c);
 // The settings panel's two in-run offers.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ModalPanel.h"
 #include "engine/scene/Scene.h"
 
 #include "game/data/TableData.h"
@@ -36,6 +37,7 @@ GameObject& Dim(Scene& scene, std::string name, Transform& canvas) {
     Image& dim =
         Panel(scene, std::move(name), canvas, {0.0f, 0.0f}, Canvas::kReferenceSize, style::kDim, 0.0f);
     dim.raycastTarget = true;
+    dim.gameObject().AddComponent<ModalPanel>();
     return dim.gameObject();
 }
 

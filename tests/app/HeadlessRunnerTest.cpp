@@ -9,6 +9,12 @@
 #include "engine/scene/RenderComponents.h"
 #include "engine/system/TempDir.h"
 
+#include "game/battle/TowerManager.h"
+#include "game/persistence/DataManager.h"
+
+#include "content/GameScene.h"
+
+#include "support/GameField.h"
 #include "support/TestServices.h"
 
 namespace fm {
@@ -162,6 +168,38 @@ TEST_F(HeadlessRunnerTest, WaitingWhileTimeStandsStillIsAnError) {
     EXPECT_EQ(Run("frames 3\nwait 1\n"), 1);
     EXPECT_NE(err.str().find("test.txt:2: game time stands still"), std::string::npos) << err.str();
     EXPECT_EQ(scene.time().frameCount, 3);
+}
+
+// A script's first line may press a button before any frame has run: the scene's loading (the record, the
+// tower, the soldiers) must already be done by then, so the run starts as it would a frame later.
+TEST(HeadlessRunnerGameTest, AClickBeforeTheFirstFrameStartsARunOnTheLoadedRecord) {
+    test::TestServices world;
+    Scene scene{world.services()};
+    scene.SetContent(BuildGameScene);
+    scene.LoadScene();
+    std::ostringstream out, err;
+    HeadlessRunner runner{scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, out};
+    std::istringstream script("click StageStartBtn\nframes 1\n");
+    ASSERT_EQ(runner.Run(script, "test.txt", err), 0) << err.str();
+
+    const Protocol::GameData& record = *test::ComponentOn<DataManager>(scene, "DataManager").gameData;
+    EXPECT_EQ(record.mart.level, 1);
+    EXPECT_EQ(record.resource.startGold, record.mart.startGold) << "the run starts with the base's silver";
+    EXPECT_GT(record.resource.startGold, 0);
+    const TowerManager* tower = scene.FindObjectOfType<TowerManager>();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_GT(static_cast<int>(tower->maxHp), 0);
+    EXPECT_EQ(static_cast<int>(tower->hp), static_cast<int>(tower->maxHp));
+}
+
+// A script that cannot be read to its end (a folder, a failing disk) is an error, not an empty script.
+TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadFails) {
+    struct FailingBuffer : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("read error"); }
+    } buffer;
+    std::istream in(&buffer);
+    EXPECT_EQ(runner.Run(in, "broken.txt", err), 1);
+    EXPECT_NE(err.str().find("broken.txt: cannot read the script"), std::string::npos) << err.str();
 }
 
 } // namespace

@@ -79,8 +79,9 @@ TEST(AudioTest, APressedButtonClicksAndTheSettingsSwitchesWork) {
     EXPECT_FALSE(audio.currentMusic->isPlaying());
     EXPECT_TRUE(audio.soundSw);
     audio.ButtonPressAudio->Stop();
-    run.Click("HireBtn");
+    run.Click("StageEndBtn"); // a button of the open panel: nothing behind it takes the press
     EXPECT_TRUE(audio.ButtonPressAudio->isPlaying()) << "the music switch leaves the sounds on";
+    run.Click("StageEndCancelBtn");
     run.Click("SoundBtn");
     EXPECT_FALSE(audio.soundSw);
     audio.ButtonPressAudio->Stop();

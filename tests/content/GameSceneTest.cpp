@@ -16,6 +16,8 @@
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
 #include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/SecurityPrefs.h"
 #include "game/ui/MainCamera_Action.h"
 
 #include "support/GameField.h"
@@ -185,6 +187,31 @@ TEST_F(GameSceneRunTest, AMonsterStrikingTheTowerFromWhereverItCameIsInReachOfTh
     Step(2);
     EXPECT_EQ(soldier(*tower.actorSoldiers.begin()->second).inTriggerList.size(), walkers.size())
         << "a gunner at the rally point can shoot every monster at the tower";
+}
+
+// Base levels at the ends of the 32-bit range (an edited save): the run starts with a tower that has hit
+// points and can fall, with no wrapped value anywhere, and the run's silver is never negative.
+TEST(GameSceneExtremeTest, BaseLevelsAtTheEndsOfTheRangeStartARunWithASaneTower) {
+    for (const int level : {2147483647, -2147483647 - 1}) {
+        test::TestServices world;
+        SecurityPrefs prefs(world.prefs, world.log);
+        prefs.SetInt("first", 1);
+        prefs.SetInt("tutorial", 1);
+        prefs.SetInt("gold", 500);
+        prefs.SetInt("martLevel", level);
+        prefs.SetString("soldier", "1001:1:0,4001:1:0");
+        prefs.SetString("buff", "1011:1,1006:20"); // the hammer item raises the tower's hit points
+        Scene scene{world.services()};
+        test::LoadGameScene(scene, 1.0f / 60.0f);
+        test::ComponentOn<Button>(scene, "StageStartBtn").Click();
+        scene.Tick(1.0f / 60.0f);
+        const TowerManager& tower = *scene.FindObjectOfType<TowerManager>();
+        const Protocol::GameData& record = *test::ComponentOn<DataManager>(scene, "DataManager").gameData;
+        EXPECT_GT(static_cast<int>(tower.maxHp), 0) << "level " << level;
+        EXPECT_EQ(static_cast<int>(tower.hp), static_cast<int>(tower.maxHp)) << "level " << level;
+        EXPECT_GE(record.resource.startGold, 0) << "level " << level;
+        EXPECT_GE(record.mart.population, 0) << "level " << level;
+    }
 }
 
 } // namespace

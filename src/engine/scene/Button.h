@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/Input.h"
 
 namespace fm {
@@ -17,9 +18,12 @@ public:
     void OnPointerDown(const PointerEvent&) override { _pressed = true; }
     void OnPointerUp(const PointerEvent&) override { _pressed = false; }
     void OnPointerClick(const PointerEvent&) override { Click(); }
-    // What a press and release on the button does; the automation mode calls it directly.
+    // What a press and release on the button does; the automation mode calls it directly. A button beneath
+    // an open modal panel does nothing, however the click reaches it.
     void Click() {
-        if (interactable && isActiveAndEnabled() && onClick) onClick();
+        if (interactable && isActiveAndEnabled() && onClick &&
+            !EventSystem::BlockedByModal(scene(), gameObject()))
+            onClick();
     }
     void OnDisable() override { _pressed = false; }
 

@@ -1,8 +1,10 @@
 #include "engine/scene/EventSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ModalPanel.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 
@@ -35,7 +37,74 @@ GameObject* TopmostIn(GameObject& object, Vector2 point) {
     return nullptr;
 }
 
+// A canvas in the order the interface is drawn: world canvases under screen canvases, then by sorting
+// order, then by hierarchy order.
+struct CanvasInOrder {
+    bool screen;
+    int sortingOrder;
+    int index;
+    const GameObject* object;
+};
+
+void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInOrder>& out) {
+    const int at = index++;
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->enabled()) return;
+        out.push_back(
+            {canvas->renderMode == Canvas::RenderMode::ScreenSpace, canvas->sortingOrder, at, &object});
+    }
+    for (const Transform* child : object.transform.children()) {
+        if (child->gameObject().activeSelf()) CollectCanvases(child->gameObject(), index, out);
+    }
+}
+
+// Numbers the shown elements of one canvas in drawing order (a nested canvas draws on its own), noting
+// the widget's number and the last open modal panel's.
+struct DrawWalk {
+    const GameObject& widget;
+    int next = 0;
+    int widgetAt = -1;
+    int modalAt = -1;
+    const GameObject* modal = nullptr;
+
+    void Walk(const GameObject& object, const GameObject& canvas) {
+        if (&object != &canvas && object.GetComponent<Canvas>()) return;
+        const int at = next++;
+        if (&object == &widget) widgetAt = at;
+        if (auto* panel = object.GetComponent<ModalPanel>(); panel && panel->enabled()) {
+            modal = &object;
+            modalAt = at;
+        }
+        for (const Transform* child : object.transform.children()) {
+            if (child->gameObject().activeSelf()) Walk(child->gameObject(), canvas);
+        }
+    }
+};
+
+bool Inside(const GameObject& object, const GameObject& panel) {
+    for (const Transform* t = &object.transform; t; t = t->parent()) {
+        if (&t->gameObject() == &panel) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool EventSystem::BlockedByModal(const Scene& scene, const GameObject& widget) {
+    std::vector<CanvasInOrder> canvases;
+    int index = 0;
+    for (const GameObject* root : scene.roots()) {
+        if (root->activeSelf()) CollectCanvases(*root, index, canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasInOrder& a, const CanvasInOrder& b) {
+        return std::tie(a.screen, a.sortingOrder, a.index) < std::tie(b.screen, b.sortingOrder, b.index);
+    });
+    DrawWalk walk{widget};
+    for (const CanvasInOrder& canvas : canvases)
+        walk.Walk(*canvas.object, *canvas.object);
+    if (!walk.modal || Inside(widget, *walk.modal)) return false;
+    return walk.widgetAt < walk.modalAt;
+}
 
 Affine2 EventSystem::CanvasMatrix(const Transform& t) {
     Affine2 m;
@@ -89,7 +158,7 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
         case PointerEvent::Type::Down: {
             if (press != _presses.end()) _presses.erase(press);
             GameObject* target = HandlerObject(RaycastTarget(scene, e.position));
-            if (!target) break;
+            if (!target || BlockedByModal(scene, *target)) break;
             _presses.push_back({e.pointerId, target});
             if (PointerHandler* h = HandlerOn(*target)) h->OnPointerDown(e);
             break;

@@ -203,6 +203,10 @@ void Scene::ComponentEnabledChanged(Component& c) {
         Disable(c);
 }
 
+void Scene::RunPendingStarts() {
+    RunStarts();
+}
+
 void Scene::RunStarts() {
     if (_pendingStart.empty()) return;
     // Starts may enable further components; those wait for the next round.
@@ -226,6 +230,8 @@ void Scene::Tick(float frameSeconds) {
     _time.unscaledTime += dt;
     ++_time.frameCount;
 
+    // Starts come before the frame's input, so that no press reaches a scene whose loading has not run.
+    RunStarts();
     _input.BeginFrame(_frameEvents);
     _eventSystem.Process(*this, _frameEvents);
 

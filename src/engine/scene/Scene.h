@@ -23,8 +23,8 @@ class Camera;
 class Collider2D;
 
 // Owns every scene object and runs the frame:
-// input events → fixed steps (each: fixed hooks, physics step, trigger notifications) → per-frame hooks →
-// timed routines → late per-frame hooks. Rendering reads the scene afterwards.
+// start hooks → input events → fixed steps (each: fixed hooks, physics step, trigger notifications) →
+// per-frame hooks → timed routines → late per-frame hooks. Rendering reads the scene afterwards.
 class Scene {
 public:
     using Builder = std::function<GameObject&(Scene&)>;
@@ -62,6 +62,9 @@ public:
     }
 
     void Tick(float frameSeconds);
+    // Runs the start hooks still waiting, as the next frame does before it takes any input: for input
+    // that arrives between frames (a scripted click), so it never finds a scene that has not loaded.
+    void RunPendingStarts();
 
     Time& time() { return _time; }
     const Time& time() const { return _time; }

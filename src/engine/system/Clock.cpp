@@ -47,7 +47,11 @@ std::optional<Clock::TimePoint> Clock::ParseIsoUtc(std::string_view text) {
     const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
                               std::chrono::day{static_cast<unsigned>(*day)}};
     if (!date.ok()) return std::nullopt;
-    return sys_days{date} + hours{*hour} + minutes{*minute} + seconds{*second};
+    // The clock's ticks reach about 292 years either side of 1970; a day beyond them is no time it can hold.
+    const sys_days dayPoint{date};
+    if (dayPoint >= floor<days>(TimePoint::max()) || dayPoint <= ceil<days>(TimePoint::min()))
+        return std::nullopt;
+    return dayPoint + hours{*hour} + minutes{*minute} + seconds{*second};
 }
 
 } // namespace fm

@@ -26,7 +26,9 @@ void MemoryPreferenceStore::Flush() {}
 // Nothing can interrupt a group of writes in memory, so a group needs no bookkeeping.
 void MemoryPreferenceStore::BeginGroup() {}
 
-void MemoryPreferenceStore::CommitGroup() {}
+bool MemoryPreferenceStore::CommitGroup() {
+    return true;
+}
 
 std::vector<std::string> MemoryPreferenceStore::Keys() const {
     std::vector<std::string> keys;

@@ -15,8 +15,9 @@ public:
     void DeleteAll() override;
     void Flush() override;
     void BeginGroup() override;
-    void CommitGroup() override;
+    bool CommitGroup() override;
     std::vector<std::string> Keys() const override;
+    StoreHealth health() const override { return {}; }
 
 private:
     std::map<std::string, std::string, std::less<>> _values;

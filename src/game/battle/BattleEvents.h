@@ -38,6 +38,13 @@ public:
     // The tower has fallen.
     virtual void StageReward() = 0;
 
+    // Defence towers: a repairer arrived at its slot and builds it one percent a stroke; the rally point
+    // entered or left the build area at the field's centre.
+    virtual void StartBuild(GameObject& repair, int towerNum) = 0;
+    virtual void AddBuildRate(int towerNum) = 0;
+    virtual void InCenterFlag() = 0;
+    virtual void DeactiveBuildFlag(bool triggerSw) = 0;
+
 protected:
     ~BattleEvents() = default;
 };

@@ -252,6 +252,8 @@ void SoldierStatus::RepairControl() {
     } else {
         if (_complete) return;
         if (atkCool > atkSpdf) {
+            // The stroke may finish the slot, and the repairer is sent on before the swing plays.
+            if (BattleEvents* controller = managers()) controller->AddBuildRate(repairTowerNum);
             if (anim) anim->Play("Attack");
             _animIdle = false;
             atkCool = 0.0f;
@@ -470,6 +472,7 @@ void SoldierStatus::ParkAtRepairPoint() {
 
 void SoldierStatus::MoveStop(int dtn) {
     if (dtn != repairTowerNum) return;
+    if (BattleEvents* controller = managers()) controller->StartBuild(gameObject(), repairTowerNum);
     _repairMove = false;
 }
 

@@ -105,7 +105,7 @@ public:
 
     // Repair assignment.
     void SetRepairData(GameObject& repairTarget, int tN) override;
-    void InitRepairData();
+    void InitRepairData() override;
     void BuildStart() { _complete = false; }
     void CompleteBuild() override { _complete = true; }
     void ParkAtRepairPoint() override;

@@ -1,6 +1,7 @@
 #include "game/battle/TowerManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/scene/Animator.h"
@@ -17,6 +18,7 @@
 #include "game/data/Calculator.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameData.h"
+#include "game/data/IntRange.h"
 #include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
@@ -141,7 +143,7 @@ bool TowerManager::UpgradeTower(Protocol::GameData& gd) {
     int price = Calculator::MartCalculator::GetMartPrice(gd.mart.level, TableData::martData->price);
     if (gd.resource.gold < price) return false;
     gd.resource.gold -= price;
-    gd.mart.level += 1;
+    gd.mart.level = Saturate(int64_t{gd.mart.level} + 1);
     return true;
 }
 
@@ -172,7 +174,7 @@ void TowerManager::SetBuffsValue() {
     float hammer = 0.0f;
     data->GetBuffValue(Key(BuffType::Hammer), hammer);
     int martHp = data->gameData->mart.hp;
-    hp = martHp + static_cast<int>(std::ceil(hammer * static_cast<float>(martHp)));
+    hp = Saturate(int64_t{martHp} + TruncateToInt(std::ceil(hammer * static_cast<float>(martHp))));
     maxHp = static_cast<int>(hp);
 
     data->GetBuffValue(Key(BuffType::Shield), value);
@@ -601,6 +603,37 @@ void TowerManager::DieRepairReCheck(int dtdNo) {
         if (DataManager* data = dataManager()) data->CheckDefenceTower(*sd, dtdNo);
         return;
     }
+}
+
+GameObject* TowerManager::DeploySoldierTower(SoldierType sT) {
+    if (auto posted = actorTowerSoldier.find(_currentDefenceTower); posted != actorTowerSoldier.end()) {
+        GameObject* sd = posted->second;
+        auto* status = sd->GetComponent<SoldierStatus>();
+        if (status->soldierType == sT) return nullptr;
+        // Back to the squad from where it stands: it follows the rally point from the tower.
+        actorTowerSoldier.erase(posted);
+        actorSoldiers[status->soldierNo] = sd;
+        SetBoxesEnabled(*sd, true);
+        if (SoldiersCenter) sd->transform.SetParent(&SoldiersCenter->transform);
+        sd->transform.localScale = Vector3{1.0f, 1.0f, 1.0f};
+        status->SetBigDiatance(false);
+        actorSoldierTypes[status->soldierType] += 1;
+    }
+
+    for (auto it = actorSoldiers.begin(); it != actorSoldiers.end(); ++it) {
+        GameObject* sd = it->second;
+        auto* status = sd->GetComponent<SoldierStatus>();
+        if (status->soldierType != sT) continue;
+        actorSoldiers.erase(it);
+        ReleaseType(sT);
+        // Off the monsters' reach: with its boxes off, nothing finds the soldier to bite it.
+        SetBoxesEnabled(*sd, false);
+        actorTowerSoldier[_currentDefenceTower] = sd;
+        status->SetBigDiatance(true);
+        status->SetDrawShift(0.0f); // alone on its deck, it stands on the post itself
+        return sd;
+    }
+    return nullptr;
 }
 
 const Protocol::SoldierData* TowerManager::OwnedRecord(SoldierType sT) {

@@ -130,6 +130,10 @@ public:
     // A building repairer died: the first repairer serving the central tower takes its slot over.
     void DieRepairReCheck(int dtdNo);
     void SetCurrentDefenceTower(int defenceTowerNo) { _currentDefenceTower = defenceTowerNo; }
+    // Posts the first squad soldier of that type on the chosen slot, sending the soldier posted there before
+    // back to the squad; null when the slot already holds that type or the squad has none of it.
+    GameObject* DeploySoldierTower(SoldierType sT);
+    int currentDefenceTower() const { return _currentDefenceTower; }
     float allocPos() const { return _allocPos; }
 
     void FixedUpdate() override;

@@ -509,6 +509,52 @@ void Managers::BuyActiveTeleportTower() {
     if (TowerMng) TowerMng->TeleportCenter();
 }
 
+// --- defence towers ---------------------------------------------------------------------------------------
+
+void Managers::StartBuild(GameObject& repair, int towerNum) {
+    if (UiTextManager* ui = uiTextManager()) ui->StartBuild(repair, towerNum);
+}
+
+void Managers::AddBuildRate(int towerNum) {
+    if (UiTextManager* ui = uiTextManager()) ui->AddBulidRate(towerNum);
+}
+
+void Managers::InCenterFlag() {
+    if (UiTextManager* ui = uiTextManager()) ui->InCenterFlag();
+}
+
+void Managers::ActiveBuildFlag() {
+    JoyStick::Instance(scene()).Drop();
+    if (UiTextManager* ui = uiTextManager()) ui->ActiveBuildFlag();
+}
+
+void Managers::DeactiveBuildFlag(bool triggerSw) {
+    UiTextManager* ui = uiTextManager();
+    if (!ui) return;
+    ui->DeactiveBuildFlag(triggerSw, currentTimeScale);
+    ui->CloseDeploySoldier();
+}
+
+void Managers::OpenDeploySoldier(int slotNo) {
+    UiTextManager* ui = uiTextManager();
+    if (!TowerMng || !ui) return;
+    TowerMng->SetCurrentDefenceTower(slotNo);
+    ui->SetCurrentDefenceTower(slotNo);
+    ui->OpenDeploySoldier(TowerMng->actorSoldierTypes);
+}
+
+void Managers::DeploySoldierTower(SoldierType sT) {
+    UiTextManager* ui = uiTextManager();
+    if (sT == SoldierType::Repair1 || !TowerMng || !ui) return;
+    GameObject* soldier = TowerMng->DeploySoldierTower(sT);
+    if (!soldier) {
+        scene().log().LogWarning("Error Deploy Soldier in Defence Tower");
+        return;
+    }
+    ui->DeploySoldierTower(*soldier);
+    ui->OpenDeploySoldier(TowerMng->actorSoldierTypes);
+}
+
 // --- shop, game speed and coupons ------------------------------------------------------------------------
 
 void Managers::ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn) {

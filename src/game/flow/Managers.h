@@ -128,6 +128,14 @@ public:
     void BuyActiveUpgrade(const std::string& activeTypeStr);
     void BuyActiveTeleportTower();
 
+    // Defence towers: building reported by the repairers, the build area, the build menu and posting.
+    void StartBuild(GameObject& repair, int towerNum) override;
+    void AddBuildRate(int towerNum) override;
+    void InCenterFlag() override;
+    void ActiveBuildFlag();
+    void DeactiveBuildFlag(bool triggerSw) override;
+    void OpenDeploySoldier(int slotNo);
+    void DeploySoldierTower(SoldierType sT);
     // The shop, game speed and coupons.
     void ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn) override;
     SoldierType SoldierBuy();

@@ -74,7 +74,7 @@ void DataManager::Awake() {
 
 void DataManager::LoadData() {
     gameData = &_deviceGameData;
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     const int first = prefs.GetInt("first", 0);
     const int tutorial = prefs.GetInt("tutorial", 0);
     if (first == 0) {
@@ -91,8 +91,8 @@ void DataManager::LoadData() {
 
 void DataManager::SetFirstData() {
     // One group, so that a crash cannot leave "first" set without the soldiers and items behind it.
-    SecurityPrefs prefs = Prefs();
-    const auto group = prefs.Group();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", 50);
     prefs.SetInt("diamond", 200);
     prefs.SetInt("martLevel", 1);
@@ -115,7 +115,7 @@ void DataManager::_loadData() {
 }
 
 void DataManager::SaveData() {
-    const auto group = Prefs().Group();
+    const RecordStore::Batch batch(Records());
     saveStr.clear();
     SaveDefault();
     SaveResource();
@@ -126,18 +126,19 @@ void DataManager::SaveData() {
 }
 
 void DataManager::SaveDefault() {
-    Prefs().SetInt("first", gameData->defaultData.first);
+    Records().SetInt("first", gameData->defaultData.first);
 }
 
 void DataManager::SaveResource() {
-    SecurityPrefs prefs = Prefs();
+    RecordStore& prefs = Records();
+    const RecordStore::Batch batch(prefs);
     prefs.SetInt("gold", gameData->resource.gold);
     prefs.SetInt("diamond", gameData->resource.diamond);
     UpdateUIText();
 }
 
 void DataManager::SaveMart() {
-    Prefs().SetInt("martLevel", gameData->mart.level);
+    Records().SetInt("martLevel", gameData->mart.level);
 }
 
 void DataManager::SaveSoldier() {
@@ -146,7 +147,7 @@ void DataManager::SaveSoldier() {
         return;
     }
     AppendSoldierList(*gameData, saveStr);
-    Prefs().SetString("soldier", saveStr);
+    Records().SetString("soldier", saveStr);
 }
 
 void DataManager::SaveBuff() {
@@ -155,22 +156,22 @@ void DataManager::SaveBuff() {
         return;
     }
     AppendBuffList(*gameData, saveStr);
-    Prefs().SetString("buff", saveStr);
+    Records().SetString("buff", saveStr);
     UpdateUIText();
 }
 
 void DataManager::LoadDefault() {
-    gameData->defaultData.first = Prefs().GetInt("first", 0);
+    gameData->defaultData.first = Records().GetInt("first", 0);
 }
 
 void DataManager::LoadResource() {
-    const SecurityPrefs prefs = Prefs();
+    const RecordStore& prefs = Records();
     gameData->resource.gold = prefs.GetInt("gold", 0);
     gameData->resource.diamond = prefs.GetInt("diamond", 0);
 }
 
 void DataManager::LoadMart() {
-    const int level = Prefs().GetInt("martLevel", 0);
+    const int level = Records().GetInt("martLevel", 0);
     Protocol::MartData& mart = gameData->mart;
     mart.level = level;
     mart.hp = GetMartHp(level);
@@ -180,7 +181,7 @@ void DataManager::LoadMart() {
 }
 
 void DataManager::LoadSoldier() {
-    const std::string text = Prefs().GetString("soldier", "");
+    const std::string text = Records().GetString("soldier", "");
     if (text.empty()) {
         return;
     }
@@ -218,7 +219,7 @@ void DataManager::LoadSoldier() {
 }
 
 void DataManager::LoadBuff() {
-    const std::string text = Prefs().GetString("buff", "");
+    const std::string text = Records().GetString("buff", "");
     if (text.empty()) {
         return;
     }
@@ -493,8 +494,10 @@ bool DataManager::GetBuffValue(int buffType, float& value) const {
     return value != 0.0f;
 }
 
+// Clamped below as well as above: a level far below 1 (an edited save) still leaves a tower that stands
+// with one hit point, and a run that starts with no silver rather than a debt.
 int DataManager::GetMartHp(int level) const {
-    return Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200);
+    return std::max(Saturate(int64_t{TableData::martData->hp} * (int64_t{level} - 1) + 200), 1);
 }
 
 int DataManager::GetMartPopulation(int level) const {
@@ -504,7 +507,7 @@ int DataManager::GetMartPopulation(int level) const {
 }
 
 int DataManager::GetMartStartGold(int level) const {
-    return Saturate(int64_t{level} * TableData::martData->startGold + 300);
+    return std::max(Saturate(int64_t{level} * TableData::martData->startGold + 300), 0);
 }
 
 int DataManager::GetSoldierAtk(int level, const TableSoldier& row) const {
@@ -562,7 +565,7 @@ void DataManager::TutorialBefore() {
 
 void DataManager::TutorialEnd() {
     if (prompts) prompts->ShowTutorial(false);
-    Prefs().SetInt("tutorial", 1);
+    Records().SetInt("tutorial", 1);
 }
 
 void DataManager::SetLanguageTutorial() {
@@ -570,30 +573,30 @@ void DataManager::SetLanguageTutorial() {
 }
 
 void DataManager::CheckReview() {
-    if (Prefs().GetInt("review", 0) == 0 && prompts) {
+    if (Records().GetInt("review", 0) == 0 && prompts) {
         prompts->ShowReview();
     }
 }
 
 void DataManager::CompleteReview() {
-    Prefs().SetInt("review", 1);
+    Records().SetInt("review", 1);
 }
 
 bool DataManager::CouponCheck(std::string_view str) const {
-    return Prefs().GetInt(str, 0) == 0;
+    return Records().GetInt(str, 0) == 0;
 }
 
 void DataManager::CouponComplete(std::string_view couponKey) {
-    Prefs().SetInt(couponKey, 1);
+    Records().SetInt(couponKey, 1);
 }
 
 bool DataManager::CloudLoadCheck() {
-    _cloudStr = Prefs().GetString("cloudStr", "");
+    _cloudStr = Records().GetString("cloudStr", "");
     return !_cloudStr->empty();
 }
 
 void DataManager::CloudLoadColplete() {
-    Prefs().SetString("cloudStr", "");
+    Records().SetString("cloudStr", "");
 }
 
 std::string DataManager::DescribeRecord() const {
@@ -617,8 +620,9 @@ std::string DataManager::DescribeRecord() const {
            line("buff", buff) + line("lastClearStage", std::to_string(record.defaultData.lastClearStage));
 }
 
-SecurityPrefs DataManager::Prefs() const {
-    return SecurityPrefs(scene().prefs(), scene().log());
+RecordStore& DataManager::Records() const {
+    if (!_records) _records.emplace(scene().prefs(), scene().log());
+    return *_records;
 }
 
 void DataManager::AppendSoldierList(const GameData& record, std::string& out) {

@@ -14,7 +14,7 @@
 #include "game/data/InsertionOrderedMap.h"
 #include "game/data/TableBuff.h"
 #include "game/data/TableSoldier.h"
-#include "game/persistence/SecurityPrefs.h"
+#include "game/persistence/RecordStore.h"
 
 namespace fm {
 
@@ -136,13 +136,18 @@ public:
     // The record in use, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRecord() const;
 
+    // Where the record is read and written, and whether that works.
+    const RecordStore& recordStore() const { return Records(); }
+
 private:
-    SecurityPrefs Prefs() const;
+    RecordStore& Records() const;
     // Appends "{index}:{level}:{count}" per owned soldier type, comma-separated, in ascending type order.
     static void AppendSoldierList(const Protocol::GameData& record, std::string& out);
     // Appends "{index}:{level}" per owned item, comma-separated, in ascending type order.
     static void AppendBuffList(const Protocol::GameData& record, std::string& out);
 
+    // Made at first use, on the scene's store; it lasts as long as the data owner.
+    mutable std::optional<RecordStore> _records;
     Protocol::GameData _deviceGameData;
     Protocol::GameData _cloudGameData;
     // The cloud text to parse; unset while a fetch is waiting.

@@ -1,6 +1,7 @@
 #include "game/ui/UiTextManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -12,11 +13,16 @@
 #include "engine/system/DebugLog.h"
 
 #include "game/data/Calculator.h"
+#include "game/data/DefenceTowerData.h"
 #include "game/data/EnumNames.h"
+#include "game/data/IntRange.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/RepairWorker.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/ui/DefenceTowerSlotScript.h"
+#include "game/ui/DeploySoldierScript.h"
 #include "game/ui/HpBarHolder.h"
 #include "game/ui/InGameShopPanel.h"
 #include "game/ui/ResourceRewardScript.h"
@@ -74,7 +80,11 @@ std::string Format(std::string_view format, int value) {
 // An attack interval in tenths of a second as a decimal: 15 reads "1.5", 10 reads "1".
 std::string Tenths(int tenths) {
     std::string out = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) out += "." + std::to_string(std::abs(tenths % 10));
+    // Appended in two steps: "." + a temporary trips GCC 12's false -Wrestrict in optimised builds.
+    if (tenths % 10 != 0) {
+        out += '.';
+        out += std::to_string(std::abs(tenths % 10));
+    }
     return out;
 }
 
@@ -118,12 +128,14 @@ void UiTextManager::Start() {
 
 void UiTextManager::DataLoad() {
     SetText(StageText, "- Stage 1 -");
-    if (DataMng) return;
-    FindControllers();
-    CloseAllMenuPanel(true);
-    LoadPool();
-    LoadSoldierSprite();
-    LoadItemSprite();
+    if (!DataMng) {
+        FindControllers();
+        CloseAllMenuPanel(true);
+        LoadPool();
+        LoadSoldierSprite();
+        LoadItemSprite();
+    }
+    LoadDefenceTower();
 }
 
 void UiTextManager::CloseAllMenuPanel(bool clear) {
@@ -181,9 +193,10 @@ void UiTextManager::UpgradePanelUpdate() {
     SetNumber(LevelText, level);
     SetNumber(StartGoldText, mart.startGold);
     SetNumber(PopulationText, mart.population);
-    const int nextPopulation = dm->GetMartPopulation(level + 1);
-    SetText(NextLevelText, Format("->   {0}", level + 1));
-    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(level + 1)));
+    const int nextLevel = Saturate(int64_t{level} + 1); // an edited save's top level stays the top
+    const int nextPopulation = dm->GetMartPopulation(nextLevel);
+    SetText(NextLevelText, Format("->   {0}", nextLevel));
+    SetText(NextStartGoldText, Format("->   {0}", dm->GetMartStartGold(nextLevel)));
     if (NextPopulationText) {
         const bool grows = nextPopulation != mart.population;
         NextPopulationText->gameObject().SetActive(grows);
@@ -254,6 +267,10 @@ void UiTextManager::StageStart() {
     }
     CheckSoldierSilverPrice();
     CheckActiveUpgradeSilverPrice();
+    // Every slot starts the run as an empty foundation; the rally point starts in the build area.
+    LoadDefenceTower();
+    InitDefenceTower();
+    InCenterFlag();
 }
 
 void UiTextManager::StageEnd() {
@@ -379,10 +396,11 @@ void UiTextManager::SetCurrentSoldier(SoldierType sT, Transform* pos) {
     SetNumber(SoldierHpText, sd.hp);
     SetText(SoldierExp, std::to_string(sd.count) + "/" + std::to_string(need));
 
-    SetText(NextSoldierLevelText, Format("->  {0}", level + 1));
-    SetText(NextSoldierAtkText, Format("->  {0}", dm->GetSoldierAtk(level + 1, row->second)));
-    SetText(NextSoldierHpText, Format("->  {0}", dm->GetSoldierHp(level + 1, row->second)));
-    const int nextAtkSpd = dm->GetSoldierAtkSpd(level + 1, row->second);
+    const int nextLevel = Saturate(int64_t{level} + 1);
+    SetText(NextSoldierLevelText, Format("->  {0}", nextLevel));
+    SetText(NextSoldierAtkText, Format("->  {0}", dm->GetSoldierAtk(nextLevel, row->second)));
+    SetText(NextSoldierHpText, Format("->  {0}", dm->GetSoldierHp(nextLevel, row->second)));
+    const int nextAtkSpd = dm->GetSoldierAtkSpd(nextLevel, row->second);
     if (NextSoldierAtkSpdText) {
         const bool faster = nextAtkSpd != sd.atkSpd;
         NextSoldierAtkSpdText->gameObject().SetActive(faster);
@@ -408,7 +426,7 @@ void UiTextManager::SetUpgradeButtons(int level, int needed, int count) {
         const bool affordable = cards > 0 && gold >= cards * unit;
         button->gameObject().SetActive(affordable);
         if (!affordable) return;
-        SetText(ChildText(button, "InfoText"), "x" + std::to_string(cards));
+        SetText(ChildText(button, "InfoText"), std::string("x").append(std::to_string(cards)));
         SetPrice(ChildText(button, "PriceIcon/priceText"), cards * unit, gold);
     };
     if (missing < 10) {
@@ -817,6 +835,209 @@ void UiTextManager::ExpireShopCoolTime(ShopType sT) {
         }
     }
     if (ShopActions* shop = ShopActions::Find(scene())) shop->ShopEnd(sT, otherShop);
+}
+
+// --- defence towers ---------------------------------------------------------------------------------
+
+namespace {
+
+GameObject* ChildObject(const GameObject* parent, const std::string& path) {
+    Transform* child = parent ? parent->transform.Find(path) : nullptr;
+    return child ? &child->gameObject() : nullptr;
+}
+
+template <class T> T* ChildComponent(const GameObject* parent, const std::string& path) {
+    GameObject* child = ChildObject(parent, path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+std::string Numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
+    return std::string(prefix) + std::to_string(n) + std::string(suffix);
+}
+
+void SetTowerPicture(const Protocol::DefenceTowerData& dtd, const std::string& sprite) {
+    if (auto* picture = ChildComponent<SpriteRenderer>(dtd.towerObj, "Tower")) picture->sprite = sprite;
+}
+
+// Where a finished slot's progress text goes: far out of sight.
+constexpr Vector3 kHiddenTextPosition{99999.0f, 99999.0f, -1.0f};
+
+} // namespace
+
+void UiTextManager::LoadDefenceTower() {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    auto item = dm->gameData->buff.find(static_cast<int>(BuffType::DefenceTower));
+    // Without the item every slot is locked.
+    const int v = item == dm->gameData->buff.end() ? 0 : static_cast<int>(item->second.value);
+    for (int n = 1; n <= kDefenceTowerSlots; ++n) {
+        GameObject* foundation = ChildObject(DefenceTower, Numbered("TowerBase", n));
+        GameObject* button = ChildObject(DefenceTowerBtn, Numbered("SlotBtn", n));
+        GameObject* text = ChildObject(DefenceTower, Numbered("DefenceTowerText/Tower", n, "Text"));
+        if (auto* slot = button ? button->GetComponent<DefenceTowerSlotScript>() : nullptr) slot->slotNum = n;
+        const bool unlocked = n <= v;
+        for (GameObject* object : {foundation, button, text})
+            Show(object, unlocked);
+        if (!unlocked || !foundation || dm->dicDefenceTower.contains(n)) continue;
+
+        Protocol::DefenceTowerData dtd;
+        dtd.index = n;
+        dtd.towerObj = foundation;
+        dtd.btn = button ? button->GetComponent<Button>() : nullptr;
+        dtd.txt = text ? text->GetComponent<Text>() : nullptr;
+        if (text) dtd.txtOriginPos = text->transform.position();
+        dtd.rate = 0;
+        _initDefenceTower(dtd);
+        dm->dicDefenceTower.emplace(n, dtd);
+    }
+}
+
+void UiTextManager::InitDefenceTower() {
+    if (DataManager* dm = dataManager()) {
+        for (auto& [n, dtd] : dm->dicDefenceTower)
+            _initDefenceTower(dtd);
+    }
+}
+
+void UiTextManager::_initDefenceTower(Protocol::DefenceTowerData& dtd) {
+    SetTowerPicture(dtd, ""); // an empty foundation
+    dtd.RepairSoldier = nullptr;
+    dtd.level = 0;
+    dtd.rate = 0;
+    if (dtd.txt) {
+        dtd.txt->text = Format("{0}%", dtd.rate);
+        dtd.txt->gameObject().SetActive(false);
+    }
+    dtd.soldierIndex = 0;
+    dtd.building = false;
+}
+
+void UiTextManager::StartBuild(GameObject& Repair, int towerNum) {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    auto slot = dm->dicDefenceTower.find(towerNum);
+    if (slot == dm->dicDefenceTower.end()) return;
+    Protocol::DefenceTowerData& dtd = slot->second;
+    SetTowerPicture(dtd, DefenceTower0);
+    dtd.RepairSoldier = &Repair;
+    if (dtd.txt) {
+        dtd.txt->gameObject().SetActive(true);
+        dtd.txt->transform().SetPosition(dtd.txtOriginPos);
+        // A slot taken over from a fallen repairer reads "0%" until the next stroke, its progress kept.
+        dtd.txt->text = "0%";
+    }
+}
+
+void UiTextManager::AddBulidRate(int towerNum) {
+    DataManager* dm = dataManager();
+    if (!dm) return;
+    auto slot = dm->dicDefenceTower.find(towerNum);
+    if (slot == dm->dicDefenceTower.end()) return;
+    Protocol::DefenceTowerData& dtd = slot->second;
+    dtd.rate += 1;
+    if (dtd.txt) dtd.txt->text = Format("{0}%", dtd.rate);
+    if (dtd.rate >= 50) SetTowerPicture(dtd, DefenceTower50);
+    if (dtd.rate < 100) return;
+
+    SetTowerPicture(dtd, DefenceTower100);
+    if (dtd.RepairSoldier) {
+        if (auto* repairer = dtd.RepairSoldier->GetComponent<RepairWorker>()) repairer->InitRepairData();
+        dm->CheckDefenceTower(*dtd.RepairSoldier, 0);
+    }
+    if (dtd.txt) dtd.txt->transform().SetPosition(kHiddenTextPosition);
+}
+
+void UiTextManager::InCenterFlag() {
+    if (!CenterBuildBtn) return;
+    CenterBuildBtn->gameObject().SetActive(true);
+    if (auto* face = CenterBuildBtn->gameObject().GetComponent<Image>()) face->sprite = ActiveBuildSprite;
+}
+
+void UiTextManager::ActiveBuildFlag() {
+    if (CenterBuildBtn) {
+        CenterBuildBtn->gameObject().SetActive(true);
+        if (auto* face = CenterBuildBtn->gameObject().GetComponent<Image>())
+            face->sprite = DeactiveBuildSprite;
+    }
+    Show(DefenceTowerBtn, true);
+    if (InGameControlPanel && !InGameControlPanel->transform.children().empty())
+        InGameControlPanel->transform.children().front()->gameObject().SetActive(false);
+    if (DataManager* dm = dataManager()) {
+        for (auto& [n, dtd] : dm->dicDefenceTower) {
+            if (dtd.btn) dtd.btn->gameObject().SetActive(dtd.rate == 100);
+        }
+    }
+    scene().time().timeScale = 0.0f;
+}
+
+void UiTextManager::DeactiveBuildFlag(bool triggerSw, float currentTimeScale) {
+    if (CenterBuildBtn) {
+        if (triggerSw) CenterBuildBtn->gameObject().SetActive(false);
+        if (auto* face = CenterBuildBtn->gameObject().GetComponent<Image>()) face->sprite = ActiveBuildSprite;
+    }
+    Show(DefenceTowerBtn, false);
+    scene().time().timeScale = currentTimeScale;
+    if (InGameControlPanel && !InGameControlPanel->transform.children().empty())
+        InGameControlPanel->transform.children().front()->gameObject().SetActive(true);
+}
+
+void UiTextManager::SetCurrentDefenceTower(int slotNo) {
+    _currentDefenceTower = ChildObject(DefenceTower, Numbered("TowerBase", slotNo));
+}
+
+void UiTextManager::OpenDeploySoldier(const std::map<SoldierType, int>& activeSoldierList) {
+    scene().log().Log(Format("Soldier Couont : {0} ", static_cast<int>(activeSoldierList.size())));
+    Transform* list = BuildSoldierContents ? &BuildSoldierContents->transform : nullptr;
+    Transform* holder = list ? list->parent() : nullptr;
+    if (holder && holder->parent()) holder->parent()->gameObject().SetActive(true);
+    if (activeSoldierList.empty() || !list) return;
+
+    constexpr int kRows = 2;
+    constexpr int kCells = 4;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int cell = 0; cell < kCells; ++cell)
+            Show(ChildObject(BuildSoldierContents, Numbered("SoldierRow", row, "/") + Numbered("Slot", cell)),
+                 false);
+    }
+    int row = 1;
+    int cell = 0;
+    for (const auto& [type, count] : activeSoldierList) {
+        if (type == SoldierType::Repair1) continue;
+        GameObject* slot =
+            ChildObject(BuildSoldierContents, Numbered("SoldierRow", row, "/") + Numbered("Slot", cell));
+        if (!slot) break; // every cell is taken
+        slot->SetActive(true);
+        if (auto* deploy = slot->GetComponent<DeploySoldierScript>()) deploy->_soldier = type;
+        if (GameObject* image = ChildObject(slot, "Image")) {
+            image->SetActive(true);
+            auto sprite = dicSoldierSprite.find(type);
+            if (auto* picture = image->GetComponent<Image>(); picture && sprite != dicSoldierSprite.end())
+                picture->sprite = sprite->second;
+            SetNumber(ChildComponent<Text>(image, "CountBack/CountText"), count);
+        } else {
+            scene().log().Log("Null slot Image");
+        }
+        // Four cells in the first row, then the middle cells of the second.
+        if (cell < kCells - 1) {
+            ++cell;
+        } else {
+            ++row;
+            cell = 1;
+        }
+    }
+}
+
+void UiTextManager::CloseDeploySoldier() {
+    Transform* holder = BuildSoldierContents ? BuildSoldierContents->transform.parent() : nullptr;
+    if (holder && holder->parent()) holder->parent()->gameObject().SetActive(false);
+}
+
+void UiTextManager::DeploySoldierTower(GameObject& sD) {
+    if (!_currentDefenceTower) return;
+    const Vector3 at = _currentDefenceTower->transform.position();
+    sD.transform.SetPosition({at.x, at.y, sD.transform.position().z});
+    sD.transform.SetParent(&_currentDefenceTower->transform);
+    sD.transform.localScale = Vector3{1.0f, 1.0f, 1.0f};
 }
 
 } // namespace fm

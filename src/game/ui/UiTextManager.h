@@ -23,9 +23,14 @@ class InGameShopPanel;
 class Text;
 class Transform;
 
+namespace Protocol {
+struct DefenceTowerData;
+}
+
 // The interface controller on the scene object "UiTextManager": the switch between the main screen
 // and the in-run screen, the stage caption, the base upgrade labels, the in-run price labels, the
-// reward screen, and the pools of damage numbers and hit-point bars.
+// reward screen, the pools of damage numbers and hit-point bars, and the defence towers' slots, build button,
+// build menu and deploy list.
 class UiTextManager final : public Component {
 public:
     static constexpr int kDamageTextPoolSize = 50;
@@ -143,6 +148,17 @@ public:
     float schedulerTime = 0.0f;
     float cooltime = 0.0f;
 
+    // --- defence towers (scene references) ---
+    static constexpr int kDefenceTowerSlots = 8;
+    // Holds the foundations "TowerBase1".."TowerBase8" (each with its picture child "Tower") and the world
+    // canvas "DefenceTowerText" with the progress texts "Tower1Text".."Tower8Text".
+    GameObject* DefenceTower = nullptr;
+    GameObject* DefenceTowerBtn = nullptr; // the build menu: holds the slot buttons "SlotBtn1".."SlotBtn8"
+    std::string DefenceTower0, DefenceTower50, DefenceTower100; // a slot begun, half built, finished
+    Button* CenterBuildBtn = nullptr;
+    std::string ActiveBuildSprite, DeactiveBuildSprite; // the build button's face: menu closed, menu open
+    GameObject* BuildSoldierContents = nullptr; // the deploy list; its grandparent is the deploy panel
+    GameObject* _currentDefenceTower = nullptr; // the foundation chosen in the build menu
     // --- shop ---
     Text* GoldVideoText = nullptr;
     Text* GoldDiaText = nullptr;
@@ -209,6 +225,20 @@ public:
     GameObject* SetHpBar(GameObject& target, HpBarHolder* holder = nullptr);
     // Shows a rising "+ N" label where a field boss or chest paid silver or diamonds.
     void DieFieldBoss(ResourceType rewardType, int amount, Vector3 pos);
+
+    // Defence towers: the slots the item unlocks, their building, the build button and menu, posting.
+    void LoadDefenceTower();
+    void InitDefenceTower();
+    void _initDefenceTower(Protocol::DefenceTowerData& dtd);
+    void StartBuild(GameObject& Repair, int towerNum);
+    void AddBulidRate(int towerNum);
+    void InCenterFlag();
+    void ActiveBuildFlag();
+    void DeactiveBuildFlag(bool triggerSw, float currentTimeScale);
+    void SetCurrentDefenceTower(int slotNo);
+    void OpenDeploySoldier(const std::map<SoldierType, int>& activeSoldierList);
+    void CloseDeploySoldier();
+    void DeploySoldierTower(GameObject& sD);
 
     const std::vector<GameObject*>& damageTextList() const { return _damageTextList; }
     const std::vector<GameObject*>& hpBarList() const { return _hpBarList; }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/system/DebugLog.h"
 
@@ -13,6 +14,16 @@ SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
         return;
     }
     _videoStarted = true;
+    // Without X11 or Wayland SDL settles on its offscreen or dummy driver: the window would exist, unseen,
+    // and the game would run on for nobody. Asked for by name, they are what the caller wants.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        _log.LogWarning("window: no display to show the window on (SDL found only its " +
+                        std::string(driver) + " driver)");
+        _noDisplay = true;
+        return;
+    }
     _window.reset(SDL_CreateWindow("Fablemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) {

@@ -17,6 +17,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool ok() const { return _renderer != nullptr; }
+    // True when no display could be reached: SDL fell back to a driver that shows nothing, which nobody
+    // asked for through SDL_VIDEODRIVER.
+    bool noDisplay() const { return _noDisplay; }
     SDL_Renderer* renderer() const { return _renderer.get(); }
     // The canvas in drawing pixels, and in window points (where pointer positions are given).
     const Letterbox& pixels() const { return _pixels; }
@@ -34,6 +37,7 @@ private:
 
     DebugLog& _log;
     bool _videoStarted = false;
+    bool _noDisplay = false;
     WindowPtr _window;
     RendererPtr _renderer;
     Letterbox _pixels;

@@ -67,6 +67,20 @@ TEST_F(FrameLoop, TimeScaleZeroStopsScaledTimeButNotTheInterface) {
     EXPECT_GT(scene.time().unscaledTime, 0.4f);
 }
 
+// After days of play a frame must still add exactly its own length: a clock of too little precision
+// rounds each 1/60 s up to its next representable step, and time then runs fast or stops.
+TEST_F(FrameLoop, ClocksKeepFrameLengthAfterDaysOfPlay) {
+    for (const double start : {262144.0, 3.0e6, 4.0e7}) {
+        test::TestServices w;
+        Scene s{w.services()};
+        s.time().time = start;
+        s.time().unscaledTime = start;
+        s.Tick(1.0f / 60);
+        EXPECT_NEAR(s.time().time - start, 1.0 / 60, 1e-6) << "after " << start << " s";
+        EXPECT_NEAR(s.time().unscaledTime - start, 1.0 / 60, 1e-6) << "after " << start << " s";
+    }
+}
+
 class Sequencer : public Component {
 public:
     explicit Sequencer(std::vector<std::string>& j) : journal(j) {}

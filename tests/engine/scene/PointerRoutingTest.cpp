@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ModalPanel.h"
 #include "engine/scene/RenderComponents.h"
 
 #include "support/TestServices.h"
@@ -101,6 +102,90 @@ TEST_F(PointerRouting, DragsFollowThePressedHandlerWhereverTheyGo) {
     EXPECT_EQ(log.drags[0], (Vector2{100, 300}));
     EXPECT_EQ(log.ups, 1);
 }
+
+// Where a button stands relative to an open modal panel, and whether the panel keeps it from input.
+enum class Placement { Beneath, Inside, Over, HigherCanvas, LowerCanvas, PanelClosed, PanelUnmarked };
+struct ModalCase {
+    const char* name;
+    Placement placement;
+    bool blocked;
+};
+
+class ModalPanels : public PointerRouting, public ::testing::WithParamInterface<ModalCase> {
+protected:
+    // A small panel off to the side that takes no rays itself: only the modal mark can block the button.
+    GameObject& Panel(Transform& parent) {
+        GameObject& panel = Widget("Panel", {200, 300}, {100, 100}, &parent);
+        panel.GetComponent<Image>()->raycastTarget = false;
+        panel.AddComponent<ModalPanel>();
+        return panel;
+    }
+    GameObject& SecondCanvas(int sortingOrder) {
+        GameObject& second = scene.CreateObject("Canvas2");
+        second.AddComponent<Canvas>().sortingOrder = sortingOrder;
+        return second;
+    }
+};
+
+TEST_P(ModalPanels, AnOpenModalPanelBlocksWhatIsDrawnBeneathItHoweverTheClickComes) {
+    const ModalCase& c = GetParam();
+    int clicks = 0;
+    auto buttonAt = [&](Transform& parent) {
+        auto& b = Widget("B", {0, 0}, {100, 50}, &parent).AddComponent<Button>();
+        b.onClick = [&clicks] { ++clicks; };
+        return &b;
+    };
+    Button* button = nullptr;
+    switch (c.placement) {
+    case Placement::Beneath:
+        button = buttonAt(canvas->transform);
+        Panel(canvas->transform);
+        break;
+    case Placement::Inside:
+        button = buttonAt(Panel(canvas->transform).transform);
+        button->transform().localPosition = Vector3{-200, -300, 0}; // at the canvas centre, like the others
+        break;
+    case Placement::Over:
+        Panel(canvas->transform);
+        button = buttonAt(canvas->transform);
+        break;
+    case Placement::HigherCanvas:
+        Panel(canvas->transform);
+        button = buttonAt(SecondCanvas(1).transform);
+        break;
+    case Placement::LowerCanvas:
+        Panel(SecondCanvas(1).transform);
+        button = buttonAt(canvas->transform);
+        break;
+    case Placement::PanelClosed:
+        button = buttonAt(canvas->transform);
+        Panel(canvas->transform).SetActive(false);
+        break;
+    case Placement::PanelUnmarked:
+        button = buttonAt(canvas->transform);
+        Panel(canvas->transform).GetComponent<ModalPanel>()->SetEnabled(false);
+        break;
+    }
+    scene.Tick(0.016f);
+    const int expected = c.blocked ? 0 : 1;
+
+    Press({0, 0}, {0, 0});
+    EXPECT_EQ(clicks, expected) << "a tap";
+    button->Click();
+    EXPECT_EQ(clicks, 2 * expected) << "a click as the automation mode and the bot give it";
+    EXPECT_EQ(EventSystem::BlockedByModal(scene, button->gameObject()), c.blocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, ModalPanels,
+    ::testing::Values(ModalCase{"beneath_in_the_same_canvas", Placement::Beneath, true},
+                      ModalCase{"inside_the_panel", Placement::Inside, false},
+                      ModalCase{"drawn_over_the_panel", Placement::Over, false},
+                      ModalCase{"in_a_canvas_drawn_over_it", Placement::HigherCanvas, false},
+                      ModalCase{"in_a_canvas_drawn_beneath_it", Placement::LowerCanvas, true},
+                      ModalCase{"panel_closed", Placement::PanelClosed, false},
+                      ModalCase{"panel_mark_disabled", Placement::PanelUnmarked, false}),
+    [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fm

@@ -71,6 +71,8 @@ TEST(Clock, RejectsMalformedIsoUtc) {
         "2026-12-23T24:00:00Z",
         "2026-12-23T10:60:00Z",
         "2026-12-23T10:00:60Z",
+        "2821-01-31T12:00:00Z", // past the last time the clock's nanosecond ticks can hold (2262)
+        "1000-01-01T00:00:00Z", // before the first (1677)
     };
     for (const char* text : cases)
         EXPECT_EQ(Clock::ParseIsoUtc(text), std::nullopt) << text;

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,7 +45,7 @@ std::vector<fs::path> Backups(const fs::path& dir) {
 }
 
 std::string Key(int i) {
-    return "k" + std::to_string(100 + i);
+    return std::string("k").append(std::to_string(100 + i));
 }
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
@@ -118,12 +119,6 @@ const UnusableFile unusableFiles[] = {
          sqlite3_exec(db, "CREATE TABLE prefs (a INTEGER, b BLOB)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
      }},
-    {"a folder in its place",
-     [](const fs::path& file) {
-         fs::remove(file);
-         fs::create_directory(file);
-         WriteFile(file / "inside", "x");
-     }},
 };
 
 class SqliteUnusableFileTest : public ::testing::TestWithParam<UnusableFile> {
@@ -191,6 +186,142 @@ TEST_F(SqlitePreferenceStoreTest, BackupsTakeTheirJournalAlongAndNeverOverwriteE
     EXPECT_EQ(ReadFile(fs::path(first) += "-wal"), "first journal");
 }
 
+// Runs `body` in a child process and returns its exit status; the child never returns into the test.
+int RunInChild(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// The lowest file descriptor not in use: a limit on open files of this much allows no further file.
+int LowestFreeDescriptor() {
+    const int probe = dup(0);
+    close(probe);
+    return probe;
+}
+
+// Allows `more` further open files than are open now.
+bool LimitOpenFiles(int more) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor() + more);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+// A sick machine is no sick file: when SQLite cannot open, write or lock the store for reasons of the
+// machine, the file stays where it is, byte for byte, and is read when it can be read at all.
+struct MachineFault {
+    const char* name;
+    // Run in the child before the store opens; false when the fault cannot be staged here.
+    bool (*stage)(const fs::path& dir);
+    bool readable;
+    StoreProblem problem;
+};
+
+const MachineFault machineFaults[] = {
+    {"one file handle left", [](const fs::path&) { return LimitOpenFiles(1); }, true,
+     StoreProblem::noFileHandles},
+    {"no file handle left", [](const fs::path&) { return LimitOpenFiles(0); }, false,
+     StoreProblem::noFileHandles},
+    {"a read-only data folder",
+     [](const fs::path& dir) {
+         // The superuser may write anywhere, so the child becomes nobody, to whom the folder is not open.
+         if (getuid() == 0) return setgid(65534) == 0 && setuid(65534) == 0;
+         return chmod(dir.c_str(), 0555) == 0;
+     },
+     true, StoreProblem::readOnly},
+    {"a folder in the file's place",
+     [](const fs::path& dir) {
+         fs::rename(dir / "prefs.sqlite", dir / "saved");
+         fs::create_directory(dir / "prefs.sqlite");
+         return true;
+     },
+     false, StoreProblem::failing},
+};
+
+class SqliteMachineFaultTest : public ::testing::TestWithParam<MachineFault> {
+protected:
+    test::TempDir dir;
+    fs::path file = dir.path() / "prefs.sqlite";
+};
+
+TEST_P(SqliteMachineFaultTest, LeavesTheFileAloneAndReadsItWhenItCan) {
+    {
+        DebugLog quiet;
+        SqlitePreferenceStore store(file, quiet);
+        store.Set("gold", "777");
+    }
+    const std::string saved = ReadFile(file);
+    const MachineFault fault = GetParam();
+    const int status = RunInChild([&] {
+        if (!fault.stage(dir.path())) return 77;
+        DebugLog childLog;
+        childLog.SetCapture(true);
+        childLog.SetSink([](std::string_view, bool) {});
+        SqlitePreferenceStore store(file, childLog);
+        const StoreHealth health = store.health();
+        if (health.loaded != fault.readable) return 10;
+        if (health.saving || health.problem != fault.problem) return 11;
+        if (store.Get("gold") != (fault.readable ? std::optional<std::string>("777") : std::nullopt))
+            return 12;
+        PreferenceGroup group(store);
+        store.Set("gold", "1");
+        if (group.Commit()) return 13;
+        if (fault.readable && store.Get("gold") != "777") return 14;
+        return childLog.Contains("moved to") ? 15 : 0;
+    });
+    chmod(dir.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << "child died, status " << status;
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot stage " << fault.name << " here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << fault.name;
+    if (fs::is_directory(file)) {
+        fs::remove_all(file);
+        fs::rename(dir.path() / "saved", file);
+    }
+    EXPECT_TRUE(ReadFile(file) == saved) << "the save file was changed";
+    EXPECT_TRUE(Backups(dir.path()).empty()) << "a sound file was moved aside";
+    DebugLog log;
+    EXPECT_EQ(SqlitePreferenceStore(file, log).Get("gold"), "777");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SqliteMachineFaultTest, ::testing::ValuesIn(machineFaults),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+// Once the machine allows it again, the next write opens the file for writing and lands.
+TEST_F(SqlitePreferenceStoreTest, ReadOnlyStoreWritesAgainOnceTheMachineAllowsIt) {
+    { SqlitePreferenceStore(file, log).Set("gold", "5"); }
+    const int status = RunInChild([&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        if (!LimitOpenFiles(1)) return 9;
+        DebugLog childLog;
+        childLog.SetSink([](std::string_view, bool) {});
+        SqlitePreferenceStore store(file, childLog);
+        if (store.health().saving || store.Get("gold") != "5") return 10;
+        {
+            PreferenceGroup group(store);
+            store.Set("gold", "6");
+            if (group.Commit()) return 11;
+        }
+        setrlimit(RLIMIT_NOFILE, &limit);
+        PreferenceGroup group(store);
+        store.Set("gold", "7");
+        if (!group.Commit()) return 12;
+        const StoreHealth health = store.health();
+        return health.saving && health.problem == StoreProblem::none && store.Get("gold") == "7" ? 0 : 13;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "child died, status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SqlitePreferenceStore(file, log).Get("gold"), "7");
+}
+
 TEST_F(SqlitePreferenceStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {
     WriteFile(dir.path() / "plain", "a file, not a folder");
     SqlitePreferenceStore store(dir.path() / "plain" / "prefs.sqlite", log);
@@ -252,15 +383,6 @@ TEST_F(SqlitePreferenceStoreTest, CommitNoticeFollowsEachChangeThatReachedTheFil
     EXPECT_EQ(notices, 4) << "an unfinished group reaches nothing";
 }
 
-// Runs `body` in a child process and returns its exit status; the child never returns into the test.
-int RunInChild(const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
 // A file size limit in a child process makes every write past it fail, as a full disk would.
 TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
     {
@@ -284,6 +406,7 @@ TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
 
         store.Set("big", big);
         if (!childLog.Contains("warning: preferences: cannot save a value")) return 10;
+        if (store.health().saving || store.health().problem != StoreProblem::diskFull) return 14;
         childLog.ClearCaptured();
         {
             PreferenceGroup group(store);
@@ -298,7 +421,8 @@ TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
         // Nothing reached the file, so nothing is announced.
         if (notices != 0) return 14;
         store.Set("small", "fits");
-        if (notices != 1) return 15;
+        if (notices != 1) return 16;
+        if (!store.health().saving) return 15;
         return store.Get("small") == "fits" ? 0 : 13;
     });
     ASSERT_TRUE(WIFEXITED(status)) << "child died, status " << status;

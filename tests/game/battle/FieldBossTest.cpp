@@ -38,6 +38,10 @@ public:
     void DieSoldier(SoldierType, int, int) override {}
     int StageNext() override { return 0; }
     void StageReward() override {}
+    void StartBuild(GameObject&, int) override {}
+    void AddBuildRate(int) override {}
+    void InCenterFlag() override {}
+    void DeactiveBuildFlag(bool) override {}
 
     std::vector<Kill> kills;
     std::vector<ChestType> chests;

@@ -96,5 +96,36 @@ TEST(RunRules, KillSilverByStageChampionAndCoin) {
         EXPECT_EQ(KillSilver(c.type, c.stage, c.draw, c.coin), c.silver) << c.type << " at stage " << c.stage;
 }
 
+// An edited save can hold any 32-bit value: every rule saturates instead of wrapping, and no reward or
+// price ever turns negative.
+TEST(RunRules, ExtremeValuesSaturateAndRewardsNeverTurnNegative) {
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -2147483647 - 1;
+    // The silver a run starts with at base level -2147483648, and at 2147483647.
+    EXPECT_EQ(RewardGold(kMin, 5, 0).total, 150) << "negative silver pays nothing, the stages still pay";
+    EXPECT_GE(RewardGold(kMin, kMin, kMin).total, 0);
+    EXPECT_EQ(RewardGold(kMax, kMax, kMax).total, kMax);
+    EXPECT_EQ(RewardGold(kMax, 5, 0).goldFromSilver, kMax / 10);
+    EXPECT_EQ(RewardGold(0, 70000, 0).goldFromStage, kMax) << "the stage sum passes 2^31 near stage 20724";
+
+    EXPECT_EQ(PercentBonus(kMax, kMax), kMax);
+    EXPECT_EQ(PercentBonus(kMax, kMin), kMin);
+
+    EXPECT_EQ(RollHit(kMax, kMax, 100, kMax, 0).damage, kMax);
+    EXPECT_EQ(RollHit(kMax, 1, 0, 0, 50).damage, kMax);
+
+    EXPECT_EQ(HirePrice(kMax, 0), kMax);
+    EXPECT_EQ(HirePrice(0, 150), 0) << "a board item past 100 % gives the hire away, never pays for it";
+    EXPECT_GE(HirePrice(kMin, 0), 0);
+
+    const MonsterStats monster = MonsterStatsAt(10004, kMax, kMax, kMax);
+    EXPECT_EQ(monster.hp, kMax);
+    EXPECT_EQ(monster.dam, kMax);
+    EXPECT_EQ(MonsterStatsAt(1, kMax, 1, kMax).hp, kMax);
+
+    EXPECT_EQ(KillSilver(10099, kMax, kMax, kMax), kMax);
+    EXPECT_GE(KillSilver(1, kMin, kMin, 0), 0) << "a kill never takes silver away";
+}
+
 } // namespace
 } // namespace fm

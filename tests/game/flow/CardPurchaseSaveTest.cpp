@@ -40,11 +40,13 @@ public:
     }
     void Flush() override {}
     void BeginGroup() override { ++_depth; }
-    void CommitGroup() override {
+    bool CommitGroup() override {
         --_depth;
         Durable();
+        return true;
     }
     std::vector<std::string> Keys() const override { return _inner.Keys(); }
+    StoreHealth health() const override { return {}; }
 
     bool recording = false;
     std::vector<Contents> crashPoints;

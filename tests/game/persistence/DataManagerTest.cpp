@@ -516,10 +516,12 @@ TEST_F(DataManagerTest, BaseValuesFollowTheBaseLevel) {
         int hp;
         int population;
         int startGold;
-    } cases[] = {
-        {0, 190, 0, 300}, {1, 200, 1, 350}, {2, 210, 2, 400},  {3, 220, 2, 450},
-        {4, 230, 3, 500}, {9, 280, 4, 750}, {10, 290, 4, 800}, {-3, 160, 0, 150},
-    };
+    } cases[] =
+        {
+            {0, 190, 0, 300},           {1, 200, 1, 350}, {2, 210, 2, 400},  {3, 220, 2, 450},
+            {4, 230, 3, 500},           {9, 280, 4, 750}, {10, 290, 4, 800}, {-3, 160, 0, 150},
+            {-2147483647 - 1, 1, 0, 0}, // an edited save: a tower that stands, a run without debt
+        };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         EXPECT_EQ(dm->GetMartHp(c.level), c.hp);
@@ -546,7 +548,9 @@ TEST_F(DataManagerTest, SoldierValuesFromCardLevelAndItems) {
         int attack;
         int hp;
     } cases[] = {
-        {1, 0, 2, 100}, {3, 0, 6, 200}, {3, 10, 7, 220}, {2, 50, 6, 225}, {20, 100, 80, 2100},
+        {1, 0, 2, 100},      {3, 0, 6, 200},
+        {3, 10, 7, 220},     {2, 50, 6, 225},
+        {20, 100, 80, 2100}, {kIntMax, 100, kIntMax, kIntMax}, // an edited save: saturated, never wrapped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", items " << c.percent << "%");
