@@ -1,94 +1,70 @@
 #include "AllocationCounter.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+
+// Every allocation of the process goes through malloc and its kin: operator new, SDL, Box2D and the C
+// libraries alike. The benchmark binary defines them itself, counts each call and hands it on to the C
+// library's own allocator, so a count of zero means that nothing at all was allocated.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
 
 namespace {
 
 std::atomic<std::size_t> allocations{0};
 
-void* Allocate(std::size_t size) {
+void Count() {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a non-zero multiple of the alignment.
-    return std::aligned_alloc(align, std::max(align, (size + align - 1) / align * align));
-}
-
-void* OrThrow(void* p) {
-    if (!p) throw std::bad_alloc();
-    return p;
 }
 
 } // namespace
 
-void* operator new(std::size_t size) {
-    return OrThrow(Allocate(size));
-}
-void* operator new[](std::size_t size) {
-    return OrThrow(Allocate(size));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    return OrThrow(AllocateAligned(size, a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return OrThrow(AllocateAligned(size, a));
-}
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, a);
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, a);
+extern "C" {
+
+void* malloc(size_t size) {
+    Count();
+    return __libc_malloc(size);
 }
 
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* calloc(size_t count, size_t size) {
+    Count();
+    return __libc_calloc(count, size);
 }
-void operator delete[](void* p) noexcept {
-    std::free(p);
+
+void* realloc(void* p, size_t size) {
+    Count();
+    return __libc_realloc(p, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+
+void* memalign(size_t alignment, size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
 }
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+
+void* aligned_alloc(size_t alignment, size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
 }
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    Count();
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
 }
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+
+void free(void* p) {
+    __libc_free(p);
 }
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+
+} // extern "C"
 
 namespace fm {
 

@@ -4,8 +4,8 @@
 
 namespace fm {
 
-// Counts calls to the global operator new made since the counter was created. The benchmark binary
-// replaces the global allocation operators to keep that count; one counter can be read any number of times.
+// Counts the memory allocations of the whole process (malloc and its kin, which operator new calls too)
+// made since the counter was created. One counter can be read any number of times.
 class AllocationCounter {
 public:
     AllocationCounter();

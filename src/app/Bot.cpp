@@ -301,6 +301,7 @@ void Bot::Press(Button& button) {
 void Bot::Frame() {
     _scene.Tick(HeadlessRunner::kFrameSeconds);
     if (_pacer) _pacer->Wait(HeadlessRunner::kFrameSeconds);
+    if (_afterFrame) _afterFrame();
 }
 
 // The number a label shows; -1 when it shows none.

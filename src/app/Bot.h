@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "game/data/Enums.h"
 
@@ -47,6 +49,8 @@ public:
     int Play(int runs);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
+    // Called after every frame the bot plays, e.g. by a benchmark that watches the play.
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
 private:
     bool FindGame();
@@ -91,6 +95,7 @@ private:
     int _saveFromLevel;                        // the base level from which gold is saved for the random card
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
+    std::function<void()> _afterFrame;
 };
 
 } // namespace fm

@@ -1,9 +1,11 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <istream>
 #include <ostream>
 
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/RenderComponents.h"
@@ -17,6 +19,13 @@
 #include "content/GameScene.h"
 
 namespace fm {
+
+namespace {
+
+// The pointer a hold presses with: apart from the script's own pointer 0, so a hold never ends its press.
+constexpr int kHoldPointer = 7;
+
+} // namespace
 
 HeadlessRunner::HeadlessRunner(Scene& scene, Clock& clock, std::filesystem::path assetFolder, DebugLog& log,
                                std::ostream& out)
@@ -117,6 +126,24 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
     case Kind::State: {
         std::string state = DescribeGameState(_scene);
         _out << state << (state.empty() || state.back() != '\n' ? "\n" : "");
+        return {};
+    }
+    case Kind::Stats: _out << DescribeRunStats(_scene); return {};
+    case Kind::Hold: {
+        // Pressed where a finger would: the control's centre, through the same hit test as a tap.
+        GameObject* object = find(c.argument);
+        if (!object) return noSuchObject(c.argument);
+        const auto* rect = object->GetComponent<RectTransform>();
+        if (!rect) return "\"" + c.argument + "\" is not an interface element";
+        const Vector2 centre =
+            EventSystem::CanvasMatrix(object->transform)
+                .Apply({(0.5f - rect->pivot.x) * rect->size.x, (0.5f - rect->pivot.y) * rect->size.y});
+        _scene.input().QueuePointer({PointerEvent::Type::Down, centre, kHoldPointer});
+        Frame();
+        for (long frames = std::lround(c.seconds / kFrameSeconds); frames > 1; --frames)
+            Frame();
+        _scene.input().QueuePointer({PointerEvent::Type::Up, centre, kHoldPointer});
+        Frame();
         return {};
     }
     case Kind::Screenshot:

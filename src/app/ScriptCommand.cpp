@@ -136,6 +136,15 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         c.seconds = *s;
         return ok(c);
     }
+    if (verb == "hold") {
+        c.kind = Kind::Hold;
+        if (!expect(2, "hold NAME SECONDS")) return result;
+        auto s = Number(args[1]);
+        if (!s || *s < 0.0f) return fail("hold needs a number of seconds of at least 0");
+        c.argument = std::string(args[0]);
+        c.seconds = *s;
+        return ok(c);
+    }
     if (verb == "frames") {
         c.kind = Kind::Frames;
         if (!expect(1, "frames N")) return result;
@@ -157,7 +166,7 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         return ok(c);
     }
     const std::pair<std::string_view, Kind> bare[] = {
-        {"release", Kind::Release}, {"state", Kind::State}, {"quit", Kind::Quit}};
+        {"release", Kind::Release}, {"state", Kind::State}, {"stats", Kind::Stats}, {"quit", Kind::Quit}};
     for (const auto& [name, kind] : bare) {
         if (verb != name) continue;
         if (!args.empty()) return fail(std::string("too many arguments, expected: ") + std::string(name));

@@ -24,6 +24,8 @@ struct ScriptCommand {
         Text,
         Dump,
         State,
+        Stats,
+        Hold,
         Screenshot,
         Quit
     };
@@ -33,7 +35,7 @@ struct ScriptCommand {
     std::string typed;    // type: the text, the rest of the line after the name
     PointerEvent::Type pointer = PointerEvent::Type::Down;
     Vector2 position;     // pointer (canvas units) and stick
-    float seconds = 0.0f; // wait
+    float seconds = 0.0f; // wait, hold
     long count = 0;       // frames; clock (seconds)
 
     struct Parsed;

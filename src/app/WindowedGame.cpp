@@ -1,7 +1,9 @@
 #include "app/WindowedGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
@@ -43,8 +45,10 @@ int WindowedGame::Run() {
     double behind = 0.0;
     double period = 1.0 / 60.0;
     bool redraw = true;
-    bool drew = false;
     bool wasFocused = true;
+    uint64_t shown = 0; // the fingerprint of the frame on screen
+    int ticks = 0;
+    bool drew = false;
 
     auto frame = [&] {
         SDL_Event e;
@@ -69,18 +73,21 @@ int WindowedGame::Run() {
         Uint64 now = SDL_GetPerformanceCounter();
         behind = std::min(behind + static_cast<double>(now - last) / frequency, kMostBehind);
         last = now;
-        int ticks = 0;
+        ticks = 0;
         while (_window.focused() && behind >= period && ticks < kMostTicksPerFrame) {
             input.Update();
             _scene.Tick(static_cast<float>(period));
             behind -= period;
             ++ticks;
         }
-        drew = ticks > 0 || redraw;
+        if (ticks > 0) queue.Collect(_scene);
+        // A frame that looks like the one on screen is not drawn again: a still screen costs next to nothing.
+        drew = (ticks > 0 && queue.fingerprint() != shown) || redraw;
         if (drew) {
-            queue.Collect(_scene);
+            if (ticks == 0) queue.Collect(_scene);
             renderer.Draw(queue, _window.pixels());
             SDL_RenderPresent(_window.renderer());
+            shown = queue.fingerprint();
             redraw = false;
         }
         return true;
@@ -90,10 +97,10 @@ int WindowedGame::Run() {
         // Without the focus the loop only waits for events.
         if (!_window.focused()) {
             SDL_WaitEventTimeout(nullptr, 100);
-        } else if (!drew) {
-            // Wait for the next tick, waking a little early.
-            double wait = (period - behind) * 1000.0 - 1.0;
-            if (wait >= 1.0) SDL_Delay(static_cast<Uint32>(wait));
+        } else if (!drew && ticks == 0) {
+            // Sleep until the next tick is due: no spinning on the events while waiting. Oversleeping a
+            // little only moves the time into the next frame's ticks.
+            std::this_thread::sleep_for(std::chrono::duration<double>(period - behind));
         }
     };
 

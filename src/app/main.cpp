@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,7 +91,13 @@ int RunHeadless(const CommandLine& options) {
     if (options.bot) {
         Bot bot(scene, std::cout, std::cerr);
         bot.SetPacer(pace);
-        return bot.Play(options.runs);
+        const auto started = std::chrono::steady_clock::now();
+        const int code = bot.Play(options.runs);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double played = scene.time().time;
+        std::cout << "bot: " << played << " s of game time in " << wall << " s ("
+                  << (wall > 0 ? played / wall : 0.0) << "x real time)" << std::endl;
+        return code;
     }
     HeadlessRunner runner(scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, std::cout);
     runner.SetPacer(pace);

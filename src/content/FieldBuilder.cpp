@@ -1,6 +1,8 @@
 #include "content/FieldBuilder.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
@@ -12,22 +14,28 @@ namespace fm {
 namespace {
 
 // The field's layout. Each value is the content's choice, with its reason.
-// A 30 × 30 field: room around the tower for the waves and five boss areas.
-constexpr float kFieldHalfSize = 15.0f;
-// GroundTile (4 units, seamless) drawn 6 % smaller, so that whole tiles span the field.
-constexpr int kTilesAcross = 8;
-constexpr float kTileSize = 2.0f * kFieldHalfSize / kTilesAcross;
+// The fenced field reaches every field boss's home and wander area (the farthest lie near y 45 and y −51,
+// and out to x ±19) and every place the chest may appear, with a margin of two units: 44 × 108 units.
+constexpr FieldBounds kField = kFieldBounds;
+// GroundTile (4 units, seamless): whole tiles span the field. Each tile is drawn a little larger than its
+// step, so the anti-aliased edges of neighbouring tiles overlap instead of showing a seam at any scale.
+constexpr float kTileSize = 4.0f;
+constexpr float kTileOverlap = 1.04f;
 // Rows of grass beyond the fence, past the view's half height (8 units): the view never shows a bare edge.
 constexpr int kTilesOutside = 3;
 constexpr Color kOutsideTint{0.8f, 0.84f, 0.8f, 1.0f}; // grass beyond the fence is darker: out of bounds
 constexpr Color kBackground = Color::Hex(0x56a13b);    // the outside grass's tone, where no tile lies
 constexpr Vector2 kPathSize{6.0f, 6.0f};               // the plaza is wide enough for the squad at rest
 constexpr Vector2 kPathCentre{0.0f, 0.4f}; // between the tower and the squad gathered in front of it
-// FieldBorder (4 × 1 units, repeating) squeezed 6 % so that whole pieces span each side.
-constexpr int kBorderPieces = 8;
+// FieldBorder (4 × 1 units, repeating): whole pieces span each side.
 constexpr Vector2 kBorderPieceSize{4.0f, 1.0f};
 // Turned pieces cannot snap to whole pixels: they overlap a little, so no seam shows between them.
 constexpr float kBorderOverlap = 1.01f;
+// The scattered decorations: one in every 3 × 3 cell of the field on average, none on the plaza or within
+// reach of the fence.
+constexpr float kScatterCell = 3.0f;
+constexpr float kPlazaClear = 4.5f;
+constexpr float kFenceClear = 1.0f;
 
 // Drawing orders, back to front; the tower, soldiers and monsters stand at 0 and sort by height.
 constexpr int kGroundOrder = -100; // the grass under everything
@@ -84,9 +92,6 @@ constexpr Decoration kStandingDecorations[] = {
     {"Bush", {10.0f, -9.8f}, false}, {"Rock", {5.5f, -12.5f}, false},  {"Bush", {-1.0f, 12.5f}, true},
     {"Rock", {0.8f, -12.0f}, true},  {"Bush", {-13.0f, 12.8f}, false}, {"Bush", {13.0f, -13.0f}, true},
     {"Rock", {-5.2f, 11.0f}, false}, {"Rock", {6.0f, 9.0f}, true},
-    // One bush on each corner of the fence, where the hedges of two sides meet.
-    {"Bush", {-15.0f, 14.8f}, false}, {"Bush", {15.0f, 14.8f}, true}, {"Bush", {-15.0f, -15.2f}, true},
-    {"Bush", {15.0f, -15.2f}, false},
     // clang-format on
 };
 
@@ -122,15 +127,20 @@ void Decorate(Scene& scene, Transform& parent, const Decoration& d, int order) {
     if (d.mirrored) r.transform().localScale.x = -1.0f;
 }
 
+int TilesAlong(float length) {
+    return static_cast<int>(std::lround(length / kTileSize));
+}
+
 void BuildGround(Scene& scene, Transform& field) {
     Transform& ground = scene.CreateObject("Ground", &field).transform;
-    for (int row = -kTilesOutside; row < kTilesAcross + kTilesOutside; ++row) {
-        for (int column = -kTilesOutside; column < kTilesAcross + kTilesOutside; ++column) {
-            Vector2 at{-kFieldHalfSize + kTileSize * (static_cast<float>(column) + 0.5f),
-                       -kFieldHalfSize + kTileSize * (static_cast<float>(row) + 0.5f)};
+    const int across = TilesAlong(kField.right - kField.left), high = TilesAlong(kField.top - kField.bottom);
+    for (int row = -kTilesOutside; row < high + kTilesOutside; ++row) {
+        for (int column = -kTilesOutside; column < across + kTilesOutside; ++column) {
+            Vector2 at{kField.left + kTileSize * (static_cast<float>(column) + 0.5f),
+                       kField.bottom + kTileSize * (static_cast<float>(row) + 0.5f)};
             SpriteRenderer& tile = Picture(scene, "GroundTile", ground, at, kGroundOrder);
-            tile.size = {kTileSize, kTileSize};
-            bool inside = row >= 0 && row < kTilesAcross && column >= 0 && column < kTilesAcross;
+            tile.size = {kTileSize * kTileOverlap, kTileSize * kTileOverlap};
+            bool inside = row >= 0 && row < high && column >= 0 && column < across;
             if (!inside) tile.color = kOutsideTint;
         }
     }
@@ -138,26 +148,78 @@ void BuildGround(Scene& scene, Transform& field) {
 
 void BuildBorder(Scene& scene, Transform& field) {
     Transform& border = scene.CreateObject("FieldBorder", &field).transform;
-    const float length = 2.0f * kFieldHalfSize / kBorderPieces;
     // Top and bottom face the viewer; the sides are turned so the hedge is outside and the fence inside.
     struct Side {
         Vector2 start, step;
         float rotation;
+        int pieces;
     };
-    const float first = -kFieldHalfSize + length * 0.5f;
+    const int across = TilesAlong(kField.right - kField.left), high = TilesAlong(kField.top - kField.bottom);
+    const float half = kBorderPieceSize.x * 0.5f;
     const Side sides[] = {
-        {{first, kFieldHalfSize}, {length, 0.0f}, 0.0f},
-        {{first, -kFieldHalfSize}, {length, 0.0f}, 0.0f},
-        {{-kFieldHalfSize, first}, {0.0f, length}, 90.0f},
-        {{kFieldHalfSize, first}, {0.0f, length}, -90.0f},
+        {{kField.left + half, kField.top}, {kBorderPieceSize.x, 0.0f}, 0.0f, across},
+        {{kField.left + half, kField.bottom}, {kBorderPieceSize.x, 0.0f}, 0.0f, across},
+        {{kField.left, kField.bottom + half}, {0.0f, kBorderPieceSize.x}, 90.0f, high},
+        {{kField.right, kField.bottom + half}, {0.0f, kBorderPieceSize.x}, -90.0f, high},
     };
     for (const Side& side : sides) {
-        for (int i = 0; i < kBorderPieces; ++i) {
+        for (int i = 0; i < side.pieces; ++i) {
             SpriteRenderer& piece = Picture(scene, "FieldBorder", border,
                                             side.start + side.step * static_cast<float>(i), kBorderOrder);
             piece.size = kBorderPieceSize;
             piece.transform().localRotation = side.rotation;
-            piece.transform().localScale.x = length / kBorderPieceSize.x * kBorderOverlap;
+            piece.transform().localScale.x = kBorderOverlap;
+        }
+    }
+    // One bush on each corner of the fence, where the hedges of two sides meet.
+    const Decoration corners[] = {{"Bush", {kField.left, kField.top - 0.2f}, false},
+                                  {"Bush", {kField.right, kField.top - 0.2f}, true},
+                                  {"Bush", {kField.left, kField.bottom - 0.2f}, true},
+                                  {"Bush", {kField.right, kField.bottom - 0.2f}, false}};
+    for (const Decoration& d : corners)
+        Decorate(scene, border, d, kStandingOrder);
+}
+
+// A fixed sequence of our own (SplitMix32), so the field looks the same in every run and the game's random
+// source is left to the game.
+class Scatter {
+public:
+    float Next() {
+        uint32_t z = (_state += 0x9e3779b9u);
+        z = (z ^ (z >> 16)) * 0x85ebca6bu;
+        z = (z ^ (z >> 13)) * 0xc2b2ae35u;
+        z ^= z >> 16;
+        return static_cast<float>(z >> 8) / static_cast<float>(1u << 24);
+    }
+
+private:
+    uint32_t _state = 0x5eed;
+};
+
+// Fills the field beyond the hand-placed ones: one decoration per cell at a jittered place, of a kind drawn
+// from the ground and standing pictures in turn.
+void ScatterDecorations(Scene& scene, Transform& decorations) {
+    constexpr const char* kFlat[] = {"GroundPatch", "Flower1", "Flower2", "Flower1"};
+    constexpr const char* kStanding[] = {"Bush", "Rock"};
+    Scatter scatter;
+    for (float y = kField.bottom + kFenceClear; y < kField.top - kFenceClear; y += kScatterCell) {
+        for (float x = kField.left + kFenceClear; x < kField.right - kFenceClear; x += kScatterCell) {
+            Vector2 at{x + scatter.Next() * kScatterCell, y + scatter.Next() * kScatterCell};
+            const float kind = scatter.Next();
+            const bool mirrored = scatter.Next() < 0.5f;
+            const bool nearHand = std::fabs(at.x) < 14.0f && std::fabs(at.y) < 14.0f; // placed by hand there
+            const bool nearPlaza = std::fabs(at.x) < kPlazaClear && std::fabs(at.y) < kPlazaClear;
+            const bool nearFence = at.x > kField.right - kFenceClear || at.y > kField.top - kFenceClear;
+            if (nearHand || nearPlaza || nearFence) continue;
+            if (kind < 0.7f) {
+                const char* sprite =
+                    kFlat[static_cast<int>(kind / 0.7f * std::size(kFlat)) % std::size(kFlat)];
+                Decorate(scene, decorations, {sprite, at, mirrored},
+                         std::string_view(sprite) == "GroundPatch" ? kPatchOrder : kFlowerOrder);
+            } else {
+                const char* sprite = kStanding[kind < 0.85f ? 0 : 1];
+                Decorate(scene, decorations, {sprite, at, mirrored}, kStandingOrder);
+            }
         }
     }
 }
@@ -176,6 +238,7 @@ GameObject& BuildField(Scene& scene) {
     }
     for (const Decoration& d : kStandingDecorations)
         Decorate(scene, decorations, d, kStandingOrder);
+    ScatterDecorations(scene, decorations);
     return field;
 }
 

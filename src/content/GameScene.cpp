@@ -3,6 +3,7 @@
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 
+#include "game/data/EnumNames.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 
@@ -53,6 +54,23 @@ std::string DescribeGameState(Scene& scene) {
     auto* run = managers ? managers->GetComponent<Managers>() : nullptr;
     if (!record || !run) return "no record loaded\n";
     return record->DescribeRecord() + run->DescribeRunState();
+}
+
+std::string DescribeRunStats(Scene& scene) {
+    GameObject* data = scene.Find("DataManager");
+    auto* record = data ? data->GetComponent<DataManager>() : nullptr;
+    if (!record) return "no record loaded\n";
+    std::string out;
+    int number = 0;
+    for (const RunSummary& run : record->runHistory().runs()) {
+        out += "run " + std::to_string(++number) + ": stage " + std::to_string(run.stage) + ", kills";
+        if (run.kills.empty()) out += " none";
+        for (const auto& [type, count] : run.kills)
+            out += " " + ToString(type) + " " + std::to_string(count);
+        out += ", silver " + std::to_string(run.silver) + ", gold " + std::to_string(run.gold) + "\n";
+    }
+    out += "best stage: " + std::to_string(record->bestStage()) + "\n";
+    return out;
 }
 
 } // namespace fm

@@ -10,5 +10,8 @@ class Scene;
 void BuildGameScene(Scene& scene);
 // The player's record and the run state, as the automation mode's `state` command prints them.
 std::string DescribeGameState(Scene& scene);
+// The kept runs' summaries, oldest first, one line each: "run N: stage S, kills TYPE COUNT ..., silver X,
+// gold Y", as the automation mode's `stats` command prints them.
+std::string DescribeRunStats(Scene& scene);
 
 } // namespace fm

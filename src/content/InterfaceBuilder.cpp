@@ -98,6 +98,7 @@ void BuildInterface(Scene& scene) {
         BuildShop(context);
         BuildRewardScreen(context);
         BuildSettingPanel(context);
+        BuildRunStats(context);
         BuildInGameShopPanel(context);
         BuildMessageOverlays(context);
         BuildSaveWarning(context);

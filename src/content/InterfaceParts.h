@@ -43,6 +43,9 @@ void BuildRewardScreen(InterfaceContext& c);
 // The defence towers' build button, the pausing build menu with its slot map, and the deploy list, on the
 // in-run controls; the interface controller's slot pictures and the field's foundations.
 void BuildDefenceTowerMenu(InterfaceContext& c);
+// The run's statistics: the recorder, the in-run readouts (monsters left, kills, the tower's hit points),
+// the stats panel opened from the reward screen and the main screen's best stage.
+void BuildRunStats(InterfaceContext& c);
 // The shop's entries, the in-run speed and silver buttons and their offers.
 void BuildShop(InterfaceContext& c);
 // The settings panel's two in-run offers.

@@ -36,5 +36,17 @@ constexpr Words kHp{"Hit points", "체력"};
 constexpr Words kCards{"Cards", "카드"};
 constexpr Words kItems{"Items", "아이템"};
 constexpr Words kTreasureNote{"Treasure bonus included", "보물 보너스 포함"};
+// The run's readouts and statistics.
+constexpr Words kMonstersLeft{"Monsters", "몬스터"};
+constexpr Words kKills{"Kills", "처치"};
+constexpr Words kPaused{"Paused", "일시 정지"};
+constexpr Words kStats{"Stats", "통계"};
+constexpr Words kStatsTitle{"Run statistics", "전투 통계"};
+constexpr Words kSilverOverTime{"Silver over time", "시간별 실버"};
+constexpr Words kTowerHpOverTime{"Tower hit points over time", "시간별 타워 체력"};
+constexpr Words kKillsPerClass{"Kills per class", "병과별 처치"};
+constexpr Words kLastRuns{"Stage reached, last 20 runs", "최근 20판 도달 스테이지"};
+constexpr Words kClose{"Close", "닫기"};
+constexpr Words kBestStage{"Best stage", "최고 스테이지"};
 
 } // namespace fm::words

@@ -11,14 +11,18 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/RenderComponents.h"
 
+#include "game/battle/ChestScript.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/EnemyStatus.h"
 #include "game/battle/SoldierStatus.h"
 #include "game/battle/TowerManager.h"
+#include "game/data/TableData.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
 #include "game/ui/MainCamera_Action.h"
+
+#include "content/FieldBuilder.h"
 
 #include "support/GameField.h"
 
@@ -83,19 +87,21 @@ TEST_F(GameSceneTest, EveryPictureTheSceneNamesIsInTheAssets) {
 }
 
 TEST_F(GameSceneTest, TheFenceClosesTheFieldAndGrassReachesBeyondTheView) {
-    constexpr float kHalf = 15.0f;
-    // Along each side, the stretch its pieces cover (their length is 4 units times their scale).
+    const FieldBounds f = kFieldBounds;
+    // Along each side (top, bottom, left, right), the stretch its pieces cover (4 units times their scale).
+    const float line[4] = {f.top, f.bottom, f.left, f.right};
+    const float ends[4][2] = {{f.left, f.right}, {f.left, f.right}, {f.bottom, f.top}, {f.bottom, f.top}};
     float low[4] = {1e9f, 1e9f, 1e9f, 1e9f}, high[4] = {-1e9f, -1e9f, -1e9f, -1e9f};
     int pieces = 0;
     for (Transform* piece : scene.Find("Field/FieldBorder")->transform.children()) {
+        if (piece->gameObject().GetComponent<SpriteRenderer>()->sprite != "FieldBorder") continue;
         ++pieces;
         Vector3 p = piece->position();
         float half = 2.0f * std::fabs(piece->localScale.x);
-        int side = std::fabs(p.y - kHalf) < 0.01f   ? 0
-                   : std::fabs(p.y + kHalf) < 0.01f ? 1
-                   : std::fabs(p.x + kHalf) < 0.01f ? 2
-                   : std::fabs(p.x - kHalf) < 0.01f ? 3
-                                                    : -1;
+        int side = -1;
+        for (int s = 0; s < 4 && side < 0; ++s) {
+            if (std::fabs((s < 2 ? p.y : p.x) - line[s]) < 0.01f) side = s;
+        }
         ASSERT_GE(side, 0) << "a fence piece off the edge at " << p.x << "," << p.y;
         float along = side < 2 ? p.x : p.y;
         low[side] = std::min(low[side], along - half);
@@ -103,17 +109,49 @@ TEST_F(GameSceneTest, TheFenceClosesTheFieldAndGrassReachesBeyondTheView) {
     }
     EXPECT_GT(pieces, 0);
     for (int side = 0; side < 4; ++side) {
-        EXPECT_LE(low[side], -kHalf + 0.01f) << "side " << side;
-        EXPECT_GE(high[side], kHalf - 0.01f) << "side " << side;
+        EXPECT_LE(low[side], ends[side][0] + 0.01f) << "side " << side;
+        EXPECT_GE(high[side], ends[side][1] - 0.01f) << "side " << side;
     }
 
-    // The camera shows 8 units above and below itself: from the fence outwards the grass must go on.
-    float reach = 0.0f;
+    // The camera shows 8 units above and below itself: from the fence outwards the grass must go on, and
+    // neighbouring tiles overlap, so no seam shows between them.
+    float left = 0, right = 0, bottom = 0, top = 0;
     for (Transform* tile : scene.Find("Field/Ground")->transform.children()) {
         const auto* r = tile->gameObject().GetComponent<SpriteRenderer>();
-        reach = std::max(reach, std::fabs(tile->position().x) + r->size.x * 0.5f);
+        EXPECT_GT(r->size.x, 4.0f) << "a tile drawn no larger than its step leaves a seam";
+        left = std::min(left, tile->position().x - r->size.x * 0.5f);
+        right = std::max(right, tile->position().x + r->size.x * 0.5f);
+        bottom = std::min(bottom, tile->position().y - r->size.y * 0.5f);
+        top = std::max(top, tile->position().y + r->size.y * 0.5f);
     }
-    EXPECT_GE(reach, kHalf + 8.0f);
+    EXPECT_LE(left, f.left - 8.0f);
+    EXPECT_GE(right, f.right + 8.0f);
+    EXPECT_LE(bottom, f.bottom - 8.0f);
+    EXPECT_GE(top, f.top + 8.0f);
+}
+
+// A player walking to a field boss or to the chest stays on the fenced grass all the way.
+TEST_F(GameSceneTest, EveryBossAreaAndEveryPlaceOfTheChestLiesInsideTheFence) {
+    const FieldBounds f = kFieldBounds;
+    auto inside = [&](float x, float y) { return x > f.left && x < f.right && y > f.bottom && y < f.top; };
+    ASSERT_FALSE(TableData::fieldBoss.empty());
+    for (const auto& [no, boss] : TableData::fieldBoss) {
+        EXPECT_TRUE(inside(static_cast<float>(boss.originX), static_cast<float>(boss.originY))) << no;
+        for (int x : {boss.randX1, boss.randX2}) {
+            for (int y : {boss.randY1, boss.randY2})
+                EXPECT_TRUE(inside(static_cast<float>(x), static_cast<float>(y)))
+                    << no << " at " << x << "," << y;
+        }
+    }
+    for (int x : {ChestScript::kRandomXMin, ChestScript::kRandomXMax}) {
+        for (int y : {ChestScript::kRandomYMin, ChestScript::kRandomYMax})
+            EXPECT_TRUE(inside(static_cast<float>(x), static_cast<float>(y))) << "chest at " << x << "," << y;
+    }
+    // Decorations lie all over the field, not only round the tower.
+    float farthest = 0.0f;
+    for (Transform* d : scene.Find("Field/Decorations")->transform.children())
+        farthest = std::max(farthest, std::fabs(d->position().y));
+    EXPECT_GT(farthest, 40.0f);
 }
 
 TEST_F(GameSceneTest, TheCameraStartsOnWhatItFollowsSoTheFirstFramesDoNotGlide) {

@@ -107,6 +107,51 @@ TEST_F(SquadScenario, AStandingGunnerShootsTheEarliestMonsterInRangeOncePerInter
     EXPECT_EQ(Hp(later), 100000) << "the nearer, later one waits its turn";
 }
 
+// A full squad fans its pictures out, but what monsters bite stays on the three spots, whichever way each
+// soldier faces; and the bars of the soldiers sharing a spot never overlap.
+TEST_F(SquadScenario, AFullSquadsBodiesStandOnTheThreeSpotsWhileOnlyThePicturesFanOut) {
+    data.gameData->mart.population = 21;
+    data.gameData->resource.startGold = 1000000;
+    for (int i = 0; i < 20; ++i)
+        run.Click("HireBtn");
+    StepFixed(run.scene);
+    ASSERT_GE(tower.actorSoldiers.size(), 15u);
+    // A monster on their right turns those who shoot at it.
+    Standing(tower.SoldiersCenter->transform.position() + Vector3{1.5f, 0.0f, 0.0f});
+    StepFixed(run.scene, 150);
+
+    const Vector3 center = tower.SoldiersCenter->transform.position();
+    struct Bar {
+        float x, y;
+    };
+    std::vector<Bar> bars;
+    bool fanned = false;
+    int turned = 0;
+    for (auto& [no, sd] : tower.actorSoldiers) {
+        turned += sd->transform.localScale.x < 0.0f ? 1 : 0;
+        Transform& body = *sd->transform.Find("Body");
+        auto& box = *body.gameObject().GetComponent<BoxCollider2D>();
+        const Vector3 boxAt = body.TransformPoint({box.offset().x, box.offset().y, 0.0f});
+        const float spot = sd->transform.position().y - center.y;
+        EXPECT_NEAR(boxAt.x, center.x, 1e-4f) << "soldier " << no << ": the bitten box is on its spot";
+        EXPECT_TRUE(std::fabs(spot) < 1e-4f || std::fabs(std::fabs(spot) - TowerManager::kAllocStep) < 1e-4f)
+            << "soldier " << no << " stands " << spot << " from the rally point";
+        fanned = fanned || std::fabs(body.position().x - center.x) > 0.1f;
+        EXPECT_LE(std::fabs(body.position().x - center.x), 1.0f) << "soldier " << no << ": a small fan";
+        const Vector3 bar = sd->transform.Find("HpBarBack")->position();
+        bars.push_back({bar.x, bar.y});
+    }
+    EXPECT_TRUE(fanned) << "the pictures step aside so that each soldier can be seen";
+    EXPECT_GT(turned, 0);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        for (size_t j = i + 1; j < bars.size(); ++j) {
+            const bool apart = std::fabs(bars[i].x - bars[j].x) >= 0.42f - 1e-4f ||
+                               std::fabs(bars[i].y - bars[j].y) >= 0.1f - 1e-4f;
+            EXPECT_TRUE(apart) << "bars " << i << " and " << j << " overlap";
+        }
+    }
+}
+
 TEST_F(SquadScenario, KillsPaySilverAndTheAttackUpgradeCosts200Then400AndRaisesEveryHit) {
     const int hired = silver();
     EXPECT_EQ(Label("AttackUpPriceText"), "200");

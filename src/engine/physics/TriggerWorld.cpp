@@ -90,6 +90,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _shapes.emplace_back();
         _ranges.emplace_back();
         _rejoined.emplace_back();
+        if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
     }
     Area& area = _areas[id];
     area = Area{};
@@ -100,6 +101,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
     area.layer = layer;
     area.offset = offset;
     area.size = size;
+    MarkEnabled(id, true);
     return id;
 }
 
@@ -137,6 +139,7 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     Area& area = _areas[id];
     if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
     area.enabled = enabled;
+    MarkEnabled(id, enabled);
 }
 
 void TriggerWorld::SetLayer(AreaId id, int layer) {
@@ -163,6 +166,7 @@ void TriggerWorld::Remove(AreaId id) {
     if (!Live(id)) return;
     _areas[id] = Area{};
     _rejoined[id] = 0;
+    MarkEnabled(id, false);
     _removed.push_back(id);
 }
 
@@ -174,13 +178,13 @@ void TriggerWorld::Step() {
     _free.insert(_free.end(), _retiring.begin(), _retiring.end());
     _retiring.clear();
 
-    for (AreaId id = 0; id < _areas.size(); ++id) {
+    ForEachEnabled([&](AreaId id) {
         Area& area = _areas[id];
-        if (area.inUse && area.enabled && area.dirty) {
+        if (area.dirty) {
             UpdateShape(id);
             area.dirty = false;
         }
-    }
+    });
     BuildGrid();
     CollectPairs();
     DiffPairs();
@@ -241,13 +245,11 @@ void TriggerWorld::BuildGrid() {
     _oversized.clear();
     size_t listings = 0;
     std::array<uint32_t, 33> layerStart{};
-    for (AreaId id = 0; id < _areas.size(); ++id) {
+    ForEachEnabled([&](AreaId id) {
         const Area& area = _areas[id];
         Shape& shape = _shapes[id];
         bool layerValid = area.layer >= 0 && area.layer < 32;
-        if (!area.inUse || !area.enabled || !shape.valid || !layerValid || _layerMasks[area.layer] == 0) {
-            continue;
-        }
+        if (!shape.valid || !layerValid || _layerMasks[area.layer] == 0) return;
         shape.collidesWith = _layerMasks[area.layer];
         int64_t cells = _ranges[id].cells();
         if (cells > kMaxCellsPerArea) {
@@ -257,7 +259,7 @@ void TriggerWorld::BuildGrid() {
             ++layerStart[area.layer + 1];
             listings += static_cast<size_t>(cells);
         }
-    }
+    });
 
     // Capacity for the worst case up front, so that filling the grid never reallocates.
     Reserve(_cellX, listings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -114,6 +115,17 @@ private:
     };
 
     bool Live(AreaId id) const { return id < _areas.size() && _areas[id].inUse; }
+    void MarkEnabled(AreaId id, bool enabled) {
+        const uint64_t bit = uint64_t{1} << (id % 64);
+        _enabledBits[id / 64] = enabled ? _enabledBits[id / 64] | bit : _enabledBits[id / 64] & ~bit;
+    }
+    // The areas in use and enabled, in ascending ids.
+    template <class F> void ForEachEnabled(F&& f) {
+        for (size_t word = 0; word < _enabledBits.size(); ++word) {
+            for (uint64_t bits = _enabledBits[word]; bits != 0; bits &= bits - 1)
+                f(static_cast<AreaId>(word * 64 + static_cast<unsigned>(std::countr_zero(bits))));
+        }
+    }
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
     void BuildGrid();
@@ -137,9 +149,10 @@ private:
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
-    std::vector<AreaId> _free;     // ids ready for reuse
-    std::vector<AreaId> _retiring; // removed ids whose leaves the last Step reported
-    std::vector<AreaId> _removed;  // removed since the last Step
+    std::vector<uint64_t> _enabledBits; // by area id: in use and enabled, one bit each
+    std::vector<AreaId> _free;          // ids ready for reuse
+    std::vector<AreaId> _retiring;      // removed ids whose leaves the last Step reported
+    std::vector<AreaId> _removed;       // removed since the last Step
 
     // The listings of one layer in one cell: a stretch of the cell's listings, ascending ids.
     struct Run {

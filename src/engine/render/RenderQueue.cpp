@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +80,76 @@ void RenderQueue::Collect(const Scene& scene) {
             WalkWidgets(canvas, canvas, nullptr, _screenWidgets);
         }
     }
+    TakeFingerprint();
+}
+
+namespace {
+
+// FNV-1a, 64 bits, over the bytes of the values fed to it.
+class Fingerprint {
+public:
+    void Add(std::string_view bytes) {
+        for (char c : bytes)
+            _hash = (_hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        // The length too, so that neighbouring names cannot trade letters.
+        Add(bytes.size());
+    }
+    template <class T> void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes)
+            _hash = (_hash ^ b) * 0x100000001B3ull;
+    }
+    uint64_t value() const { return _hash; }
+
+private:
+    uint64_t _hash = 0xCBF29CE484222325ull;
+};
+
+void AddWidgets(Fingerprint& f, const std::vector<WidgetDraw>& widgets) {
+    f.Add(widgets.size());
+    for (const WidgetDraw& w : widgets) {
+        f.Add(w.kind);
+        f.Add(w.corners);
+        f.Add(w.color);
+        f.Add(w.state);
+        f.Add(w.sprite);
+        f.Add(w.fill);
+        f.Add(w.preserveAspect);
+        f.Add(w.cornerRadius);
+        f.Add(w.borderColor);
+        f.Add(w.borderWidth);
+        f.Add(w.text);
+        f.Add(w.fontSize);
+        f.Add(w.align);
+        f.Add(w.bold);
+        f.Add(w.outlineColor);
+        f.Add(w.outlineWidth);
+        f.Add(w.shrinkToFit);
+    }
+}
+
+} // namespace
+
+void RenderQueue::TakeFingerprint() {
+    Fingerprint f;
+    f.Add(_camera.present);
+    f.Add(_camera.position);
+    f.Add(_camera.orthographicSize);
+    f.Add(_camera.background);
+    f.Add(_sprites.size());
+    for (const SpriteDraw& s : _sprites) {
+        f.Add(s.sprite);
+        f.Add(s.matrix);
+        f.Add(s.size);
+        f.Add(s.pivot);
+        f.Add(s.color);
+        f.Add(s.material);
+    }
+    AddWidgets(f, _worldWidgets);
+    AddWidgets(f, _screenWidgets);
+    _fingerprint = f.value();
 }
 
 void RenderQueue::Walk(const GameObject& object, const Unit* unit, bool insideCanvas) {
@@ -95,7 +167,8 @@ void RenderQueue::Walk(const GameObject& object, const Unit* unit, bool insideCa
     }
 
     if (const auto* renderer = Enabled<SpriteRenderer>(object);
-        renderer && !insideCanvas && !renderer->sprite.empty()) {
+        renderer && !insideCanvas && !renderer->sprite.empty() &&
+        InView(object.transform.visualMatrix(), renderer->size)) {
         const Transform& t = object.transform;
         _sprites.push_back({renderer->sprite, t.visualMatrix(), renderer->size, renderer->pivot,
                             WithAlpha(renderer->color, t.visualAlpha()), renderer->material});
@@ -107,6 +180,17 @@ void RenderQueue::Walk(const GameObject& object, const Unit* unit, bool insideCa
     for (const Transform* child : object.transform.children()) {
         if (child->gameObject().activeSelf()) Walk(child->gameObject(), unit, insideCanvas);
     }
+}
+
+// Whatever the pivot, the picture lies within its size's reach of the pivot's point, stretched by the matrix.
+bool RenderQueue::InView(const Affine2& m, Vector2 size) const {
+    if (!_camera.present) return true; // nothing of the world is drawn then anyway
+    const float reach =
+        (std::fabs(m.a) + std::fabs(m.b) + std::fabs(m.c) + std::fabs(m.d)) * (size.x + size.y);
+    const float halfHeight = _camera.orthographicSize;
+    const float halfWidth = halfHeight * kViewAspect;
+    return std::fabs(m.tx - _camera.position.x) <= halfWidth + reach &&
+           std::fabs(m.ty - _camera.position.y) <= halfHeight + reach;
 }
 
 void RenderQueue::SortSprites() {

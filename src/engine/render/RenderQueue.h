@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,14 +72,21 @@ struct WidgetDraw {
 // and (when the group sorts by y) its object's world y, lower in front; inside the unit the renderers go by
 // their own order, then hierarchy order. A renderer without a group is a unit of its own, sorted by y.
 // Canvases go by their sorting order, each in hierarchy order: parents first, later siblings on top.
+//
+// World sprites wholly outside the main camera's view are left out: the view is the 9:16 portrait canvas,
+// its half height the camera's orthographic size.
 class RenderQueue {
 public:
+    static constexpr float kViewAspect = 9.0f / 16.0f; // width over height
     void Collect(const Scene& scene);
 
     const CameraView& camera() const { return _camera; }
     const std::vector<SpriteDraw>& sprites() const { return _sprites; }
     const std::vector<WidgetDraw>& worldWidgets() const { return _worldWidgets; }
     const std::vector<WidgetDraw>& screenWidgets() const { return _screenWidgets; }
+    // A hash of everything drawn (the camera, every item with its picture names and texts): a frame whose
+    // fingerprint equals the last one drawn looks the same, and need not be drawn again.
+    uint64_t fingerprint() const { return _fingerprint; }
 
 private:
     struct DepthKey {
@@ -103,7 +111,9 @@ private:
     // `placement` puts a world canvas in the world; null for a screen canvas.
     void WalkWidgets(const GameObject& object, const GameObject& canvas, const Affine2* placement,
                      std::vector<WidgetDraw>& out);
+    bool InView(const Affine2& matrix, Vector2 size) const;
     void SortSprites();
+    void TakeFingerprint();
 
     CameraView _camera;
     std::vector<SpriteDraw> _sprites;
@@ -113,6 +123,7 @@ private:
     std::vector<SpriteDraw> _sorted;
     std::vector<CanvasEntry> _canvases;
     int _nextIndex = 0;
+    uint64_t _fingerprint = 0;
 };
 
 } // namespace fm

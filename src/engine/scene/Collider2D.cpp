@@ -9,7 +9,12 @@ void Collider2D::Awake() {
     scene().RegisterCollider(*this);
 }
 
+void Collider2D::OnEnable() {
+    scene().ColliderLive(*this, true);
+}
+
 void Collider2D::OnDisable() {
+    scene().ColliderLive(*this, false);
     if (_registered) scene().triggers().SetEnabled(_area, false);
 }
 

@@ -17,6 +17,7 @@ public:
     TriggerWorld::AreaId areaId() const { return _area; }
 
     void Awake() override;
+    void OnEnable() override;
     // Switched off, even if only for a moment, its overlaps end: leave now, enter again at the next step.
     void OnDisable() override;
 
@@ -33,6 +34,7 @@ private:
 
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;
+    int _liveIndex = -1; // where it stands in the scene's list of live colliders; -1 while it is not live
     // The components of the object that may take trigger notifications, as the scene last found them; a count
     // of -1 when more than fit, and every component is asked.
     std::array<Component*, kReceiverCapacity> _receivers{};

@@ -294,17 +294,33 @@ void Scene::FixedStep() {
 void Scene::RegisterCollider(Collider2D& collider) {
     if (collider._registered) return;
     collider._area = collider.CreateArea(_triggers);
+    // Off until the physics step finds it live: it may never be, when its object is switched off in awake.
+    _triggers.SetEnabled(collider._area, false);
     collider._registered = true;
     if (_colliderByArea.size() <= collider._area) _colliderByArea.resize(collider._area + 1, nullptr);
     _colliderByArea[collider._area] = &collider;
     _colliders.push_back(&collider);
 }
 
+void Scene::ColliderLive(Collider2D& collider, bool live) {
+    if (live == (collider._liveIndex >= 0)) return;
+    if (live) {
+        collider._liveIndex = static_cast<int>(_liveColliders.size());
+        _liveColliders.push_back(&collider);
+        return;
+    }
+    Collider2D* last = _liveColliders.back();
+    _liveColliders[static_cast<size_t>(collider._liveIndex)] = last;
+    last->_liveIndex = collider._liveIndex;
+    _liveColliders.pop_back();
+    collider._liveIndex = -1;
+}
+
+// Only the live colliders are posed; the others were switched off in the trigger world as they left.
 void Scene::PhysicsStep() {
-    for (Collider2D* c : _colliders) {
-        bool on = c->isActiveAndEnabled();
-        _triggers.SetEnabled(c->_area, on);
-        if (!on) continue;
+    for (Collider2D* c : _liveColliders) {
+        if (!c->_registered) continue;
+        _triggers.SetEnabled(c->_area, true);
         const Transform::Pose2D pose = c->transform().worldPose();
         _triggers.SetLayer(c->_area, c->gameObject().layer);
         _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
@@ -458,6 +474,12 @@ void Scene::ReloadNow() {
         }
     }
     std::erase_if(_colliders, doomedComponent);
+    for (Collider2D* c : _liveColliders) {
+        if (doomedComponent(c)) c->_liveIndex = -1;
+    }
+    std::erase_if(_liveColliders, doomedComponent);
+    for (size_t i = 0; i < _liveColliders.size(); ++i)
+        _liveColliders[i]->_liveIndex = static_cast<int>(i);
     std::erase_if(_components, doomedComponent);
     for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase_if(*list, doomedComponent);

@@ -90,6 +90,8 @@ private:
     friend class GameObject;
 
     void RegisterCollider(Collider2D& collider);
+    // Live: active and enabled, so that the physics step poses it.
+    void ColliderLive(Collider2D& collider, bool live);
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
@@ -140,6 +142,7 @@ private:
     std::vector<Component*> _pendingStart;
     std::vector<Collider2D*> _colliderByArea;
     std::vector<Collider2D*> _colliders;
+    std::vector<Collider2D*> _liveColliders; // in no particular order
     std::unordered_map<const GameObject*, Builder> _templates;
     GameObject* _templatesRoot = nullptr;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 
 #include "engine/scene/Animator.h"
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +53,9 @@ void SoldierStatus::Awake() {
     const char* shifted[] = {"Body", "HpBar", "HpBarBack", "WeaponStack"};
     for (size_t i = 0; i < std::size(_shifted); ++i)
         _shifted[i] = transform().Find(shifted[i]);
+    if (_shifted[0]) _bodyBox = _shifted[0]->gameObject().GetComponent<BoxCollider2D>();
+    if (_bodyBox) _bodyBoxX = _bodyBox->offset().x;
+    if (_shifted[1]) _barBaseY = _shifted[1]->localPosition.y;
     _repairLayer = scene().layers().NameToLayer("Repair");
     _repairMoveLayer = scene().layers().NameToLayer("RepairMove");
 }
@@ -392,8 +397,12 @@ void SoldierStatus::FaceLeft(bool withBar) {
     ApplyDrawShift();
 }
 
-void SoldierStatus::SetDrawShift(float x) {
+void SoldierStatus::SetDrawShift(float x, float barLift) {
     _drawShift = x;
+    // Both bars hang together: the frame and its fill.
+    for (Transform* bar : {_shifted[1], _shifted[2]}) {
+        if (bar) bar->localPosition.y = _barBaseY + barLift;
+    }
     ApplyDrawShift();
 }
 
@@ -403,6 +412,9 @@ void SoldierStatus::ApplyDrawShift() {
     for (Transform* part : _shifted) {
         if (part) part->localPosition.x = local;
     }
+    // Only the picture steps aside: the body's box moves back by as much, so what monsters bite stays on the
+    // soldier's spot.
+    if (_bodyBox) _bodyBox->SetOffset({_bodyBoxX - local, _bodyBox->offset().y});
 }
 
 void SoldierStatus::PlayRun() {

@@ -14,6 +14,7 @@
 namespace fm {
 
 class Animator;
+class BoxCollider2D;
 class EnemyStatus;
 class GameObject;
 class Image;
@@ -111,9 +112,10 @@ public:
     void ParkAtRepairPoint() override;
     void MoveStop(int dtn);
 
-    // Draws the soldier a little aside from its spot, whichever way it faces: the body (with weapons and
-    // the body's box), the bar and the stack step aside; the soldier itself and its attack area stay.
-    void SetDrawShift(float x);
+    // Draws the soldier a little aside from its spot, whichever way it faces: the body's picture (with
+    // weapons), the bar and the stack step aside, the bar also lifted by barLift; the soldier itself, its
+    // attack area and the body's box stay on the spot.
+    void SetDrawShift(float x, float barLift = 0.0f);
 
     GameObject* target() const { return _target; }
     GameObject* chest() const { return _chest; }
@@ -150,7 +152,10 @@ private:
     bool _complete = false;
     bool _barFound = false;
     float _drawShift = 0.0f;
-    Transform* _shifted[4] = {}; // "Body", "HpBar", "HpBarBack", "WeaponStack"
+    BoxCollider2D* _bodyBox = nullptr; // on "Body"
+    float _bodyBoxX = 0.0f;            // its offset as built
+    float _barBaseY = 0.0f;            // the bar's height as built
+    Transform* _shifted[4] = {};       // "Body", "HpBar", "HpBarBack", "WeaponStack"
     int _repairLayer = -1;
     int _repairMoveLayer = -1;
     BattleEvents* _managers = nullptr;

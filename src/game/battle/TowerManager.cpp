@@ -32,9 +32,12 @@ int Key(BuffType type) {
     return static_cast<int>(type);
 }
 
-// Columns of the drawn squad, in steps of a body's width, filled from the middle outwards.
-constexpr float kSpreadStep = 0.45f;
-constexpr float kSpreadColumns[] = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f};
+// Columns of the drawn squad, filled from the middle outwards, close enough that the squad still reads as
+// standing on its spot; neighbouring columns hang their bars at two heights (the bar frame is 0.42 × 0.1),
+// so no two bars overlap.
+constexpr float kSpreadStep = 0.3f;
+constexpr int kSpreadColumns[] = {0, 1, -1, 2, -2, 3, -3};
+constexpr float kBarStagger = 0.12f;
 
 bool IsRepairer(SoldierType type) {
     const SoldierClass* row = SoldierClassOf(type);
@@ -486,8 +489,9 @@ void TowerManager::PlaceInSquad(GameObject& sd) {
     Vector3 center = SoldiersCenter ? SoldiersCenter->transform.position() : Vector3{};
     sd.transform.SetPosition(Vector3{center.x, center.y + _allocPos, center.z});
     // Soldiers on the same spot are drawn side by side rather than on top of each other.
-    sd.GetComponent<SoldierStatus>()->SetDrawShift(
-        kSpreadStep * kSpreadColumns[(_squadPlaced / 3) % std::size(kSpreadColumns)]);
+    const int column = kSpreadColumns[(_squadPlaced / 3) % std::size(kSpreadColumns)];
+    sd.GetComponent<SoldierStatus>()->SetDrawShift(kSpreadStep * static_cast<float>(column),
+                                                   column % 2 != 0 ? kBarStagger : 0.0f);
     ++_squadPlaced;
 }
 

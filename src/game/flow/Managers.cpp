@@ -23,6 +23,7 @@
 #include "game/data/FieldRules.h"
 #include "game/data/RunRules.h"
 #include "game/data/TableData.h"
+#include "game/flow/RunStatsRecorder.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SecurityPrefs.h"
 #include "game/services/AdsManager.h"
@@ -200,6 +201,7 @@ void Managers::StageStart() {
     dm->UpdateUIText();
     repairAmount = dm->GetRepairAmount();
     _rewardSettled = false;
+    if (RunStats) RunStats->Begin();
     stageStart = true;
     if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicStage1);
 }
@@ -237,6 +239,7 @@ void Managers::StageFinish(bool forceEnd) {
     scene().time().timeScale = 0.0f;
     if (UiTextManager* ui = uiTextManager()) ui->StageReward(forceEnd);
     dm->RewardOk();
+    if (RunStats) RunStats->Finish(forceEnd); // stored in the same save as the reward
     dm->SaveData();
 }
 

@@ -33,6 +33,8 @@ class GameData;
 // The game controller on the scene object "Managers": loads everything when the game scene starts,
 // runs the stage lifecycle, and carries out every player action and combat event that crosses
 // subsystems. Other behaviours find it by its object's name.
+class RunStatsRecorder;
+
 class Managers final : public Component, public BattleEvents, public RunStatus, public ShopActions {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
@@ -47,6 +49,7 @@ public:
     GameObject* PopupObj = nullptr;
     AudioManager* AudioMng = nullptr;
     InputField* CouponText = nullptr;
+    RunStatsRecorder* RunStats = nullptr; // the run's statistics and readouts; may be missing
 
     // The external pages the game links to: its store page and the maker's three social pages.
     std::string ReviewUrl = "https://play.google.com/store/apps/details?id=com.fablemoor.game";

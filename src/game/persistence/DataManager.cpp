@@ -86,6 +86,7 @@ void DataManager::LoadData() {
     }
     gameData->defaultData.first = prefs.GetInt("first", 0);
     gameData->defaultData.lastClearStage = prefs.GetInt("lastClearStage", 0);
+    LoadRunStats();
     _loadData();
 }
 
@@ -122,6 +123,7 @@ void DataManager::SaveData() {
     SaveMart();
     SaveSoldier();
     SaveBuff();
+    SaveRunStats();
     saveStr.clear();
 }
 
@@ -451,12 +453,33 @@ int DataManager::BuyActiveUpgrade(ActiveUpgrade activeType) {
     return entry->second;
 }
 
+void DataManager::AddRunSummary(RunSummary run) {
+    _bestStage = std::max(_bestStage, run.stage);
+    _runHistory.Add(std::move(run));
+}
+
+void DataManager::LoadRunStats() {
+    const RecordStore& prefs = Records();
+    _runHistory = RunHistory::Decode(prefs.GetString(kRunHistoryKey, ""));
+    _bestStage = std::max(prefs.GetInt(kBestStageKey, 0), _runHistory.BestStage());
+}
+
+void DataManager::SaveRunStats() {
+    RecordStore& prefs = Records();
+    prefs.SetString(kRunHistoryKey, _runHistory.Encode());
+    prefs.SetInt(kBestStageKey, _bestStage);
+}
+
 void DataManager::UpdateUIText() {
     SetText(goldText, std::to_string(gameData->resource.gold));
     SetText(startGoldText, std::to_string(gameData->resource.startGold));
     SetText(diamondText, std::to_string(gameData->resource.diamond));
     SetText(stageText, "- Stage " + std::to_string(gameData->defaultData.lastClearStage) + " -");
     SetText(populationText, GetPopulationStr());
+    // The best stage's plate (the text's parent) shows once a run has been played.
+    if (Transform* plate = bestStageText ? bestStageText->transform().parent() : nullptr)
+        plate->gameObject().SetActive(_bestStage > 0);
+    SetText(bestStageText, std::to_string(_bestStage));
 }
 
 int DataManager::GetSoldierUpgradePrice(SoldierType sT) const {

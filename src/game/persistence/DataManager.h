@@ -12,6 +12,7 @@
 #include "game/data/Enums.h"
 #include "game/data/GameData.h"
 #include "game/data/InsertionOrderedMap.h"
+#include "game/data/RunHistory.h"
 #include "game/data/TableBuff.h"
 #include "game/data/TableSoldier.h"
 #include "game/persistence/RecordStore.h"
@@ -136,6 +137,14 @@ public:
     // The record in use, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRecord() const;
 
+    // --- run statistics: the last runs' summaries and the best stage ever, under keys of our own ---
+    static constexpr const char* kRunHistoryKey = "fmRunHistory";
+    static constexpr const char* kBestStageKey = "fmBestStage";
+    Text* bestStageText = nullptr; // the main screen's best stage ever
+    const RunHistory& runHistory() const { return _runHistory; }
+    int bestStage() const { return _bestStage; }
+    // Adds a finished run; it is stored with the next SaveData, in the same group as the run's reward.
+    void AddRunSummary(RunSummary run);
     // Where the record is read and written, and whether that works.
     const RecordStore& recordStore() const { return Records(); }
 
@@ -146,6 +155,11 @@ private:
     // Appends "{index}:{level}" per owned item, comma-separated, in ascending type order.
     static void AppendBuffList(const Protocol::GameData& record, std::string& out);
 
+    void LoadRunStats();
+    void SaveRunStats();
+
+    RunHistory _runHistory;
+    int _bestStage = 0;
     // Made at first use, on the scene's store; it lasts as long as the data owner.
     mutable std::optional<RecordStore> _records;
     Protocol::GameData _deviceGameData;

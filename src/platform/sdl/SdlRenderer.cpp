@@ -292,10 +292,16 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const Frame& frame, SDL_FRect rect) {
     if (frame.mirrored) rect.x = -rect.x - rect.w;
     SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
-    if (std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3) {
+    const bool upright = std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
+    if (upright) {
         // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam.
         float left = std::round(dst.x), top = std::round(dst.y);
         dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
+    if (upright && !frame.mirrored) {
+        // The plain copy: the software renderer blits it straight, without the turning path's scratch copy.
+        SDL_RenderCopyF(_renderer, texture, source, &dst);
+        return;
     }
     SDL_FPoint centre{frame.origin.x - dst.x, frame.origin.y - dst.y};
     SDL_RenderCopyExF(_renderer, texture, source, &dst, frame.angle, &centre,

@@ -1,5 +1,6 @@
 #include "engine/render/RenderQueue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
@@ -332,6 +333,87 @@ TEST_F(RenderQueueTest, TheCameraComesFromTheMainCamera) {
     EXPECT_EQ(queue.camera().position, (Vector2{1, -2}));
     EXPECT_FLOAT_EQ(queue.camera().orthographicSize, 5);
     EXPECT_EQ(queue.camera().background, Color::Hex(0x123456));
+}
+
+class RenderQueueView : public RenderQueueTest {
+public:
+    // A camera at (1, -2) that sees 5 units up and down and 9/16 of that across.
+    void SetUp() override {
+        GameObject& cam = scene.CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform.localPosition = {1, -2, -10};
+        cam.AddComponent<Camera>().orthographicSize = 5;
+    }
+};
+
+TEST_F(RenderQueueView, LeavesOutOnlySpritesWhollyOutsideTheView) {
+    struct Case {
+        const char* name;
+        Vector2 at;
+        Vector2 scale;
+    };
+    // A picture of 1 × 1 at scale 1 reaches at most 4 units from its pivot (generously, whatever its pivot).
+    const Case cases[] = {
+        {"centre", {1, -2}, {1, 1}},
+        {"edgeRight", {7.5f, -2}, {1, 1}},
+        {"farRight", {9, -2}, {1, 1}},
+        {"farLeft", {-7, -2}, {1, 1}},
+        {"edgeTop", {1, 6.5f}, {1, 1}},
+        {"farAbove", {1, 8}, {1, 1}},
+        {"farBelow", {1, -12}, {1, 1}},
+        {"bigFarRight", {9, -2}, {3, 3}},
+        {"mirroredFarLeft", {-7, -2}, {-1, 1}},
+    };
+    for (const Case& c : cases)
+        Sprite(c.name, c.at).transform().localScale = {c.scale.x, c.scale.y, 1};
+    std::vector<std::string> drawn = SpriteOrder();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"bigFarRight", "centre", "edgeRight", "edgeTop"}));
+}
+
+TEST_F(RenderQueueView, FingerprintChangesWithWhatIsSeenOnly) {
+    SpriteRenderer& seen = Sprite("seen", {1, -2});
+    SpriteRenderer& away = Sprite("away", {40, 40});
+    GameObject& canvas = ScreenCanvas("Canvas");
+    GameObject& label = scene.CreateObject("Label", &canvas.transform);
+    label.AddComponent<RectTransform>().size = {100, 20};
+    Text& text = label.AddComponent<Text>();
+    text.text = "12";
+
+    queue.Collect(scene);
+    const uint64_t first = queue.fingerprint();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool seenChange;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a sprite off screen moves",
+         [&] {
+             away.transform().localPosition = {41, 40, 0};
+         },
+         false},
+        {"a text changes", [&] { text.text = "13"; }, true},
+        {"a text changes back", [&] { text.text = "12"; }, false},
+        {"a seen sprite moves",
+         [&] {
+             seen.transform().localPosition = {1.5f, -2, 0};
+         },
+         true},
+        {"it comes back",
+         [&] {
+             seen.transform().localPosition = {1, -2, 0};
+         },
+         false},
+        {"a seen sprite's colour", [&] { seen.color.a = 0.5f; }, true},
+        {"the picture swaps", [&] { seen.color.a = 1, seen.sprite = "other"; }, true},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        queue.Collect(scene);
+        EXPECT_EQ(queue.fingerprint() != first, c.seenChange) << c.what;
+    }
 }
 
 } // namespace

@@ -77,6 +77,17 @@ TEST_F(SceneTriggers, DeactivationEndsOverlapsForTheOtherSideOnly) {
         << "activated on an overlap: enter at the next step";
 }
 
+TEST_F(SceneTriggers, AnAreaSwitchedOffBeforeItsFirstStepTouchesNothing) {
+    Body("Monster", {0, 0, 0});
+    scene.Build([&] {
+        GameObject& o = scene.CreateObject("Dormant");
+        o.AddComponent<CircleCollider2D>().SetEnabled(false); // awake, but never enabled
+        o.AddComponent<Contacts>(journal);
+    });
+    Step();
+    EXPECT_TRUE(journal.empty()) << "a collider never enabled stood in the world";
+}
+
 TEST_F(SceneTriggers, DisablingTheAreaEndsItsOverlaps) {
     GameObject& a = Body("A", {0, 0, 0});
     Body("B", {0.5f, 0, 0});

@@ -1,0 +1,121 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <optional>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DebugLog.h"
+#include "engine/system/MemoryPreferenceStore.h"
+#include "engine/system/Random.h"
+
+#include "content/GameScene.h"
+#include "platform/headless/LoggingUrlOpener.h"
+#include "platform/headless/NullAudioBackend.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include "FullBattle.h"
+
+namespace fm {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// SDL's software renderer on a hidden offscreen window of the game's size, as the screenshots draw.
+class SoftwareTarget {
+public:
+    explicit SoftwareTarget(DebugLog& log) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        _window.reset(SDL_CreateWindow("Fablemoor", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+        if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (_renderer) drawer.emplace(_renderer.get(), FABLEMOOR_ASSET_DIR, log);
+    }
+    ~SoftwareTarget() {
+        drawer.reset();
+        _renderer.reset();
+        _window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Draws the scene as the windowed game does each frame: collect, draw, present.
+    void Frame(const Scene& scene) {
+        queue.Collect(scene);
+        drawer->Draw(queue, Letterbox(kWidth, kHeight));
+        SDL_RenderPresent(_renderer.get());
+    }
+
+    std::optional<SdlRenderer> drawer;
+    RenderQueue queue;
+
+private:
+    WindowPtr _window;
+    RendererPtr _renderer;
+};
+
+// A frame of the battle at full load, the scene moving on by a step between the frames (not timed), so
+// the animated pictures change as they do in play.
+void BM_RenderFullLoadFrame(benchmark::State& state) {
+    FullBattle battle;
+    SoftwareTarget target(battle.log);
+    if (!target.drawer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (int i = 0; i < FullBattle::kWarmUpSteps; ++i) {
+        battle.Refill();
+        battle.scene.Tick(FullBattle::kStep);
+        target.Frame(battle.scene);
+    }
+    double sprites = 0, widgets = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Refill();
+        battle.scene.Tick(FullBattle::kStep);
+        state.ResumeTiming();
+        target.Frame(battle.scene);
+        sprites += static_cast<double>(target.queue.sprites().size());
+        widgets +=
+            static_cast<double>(target.queue.worldWidgets().size() + target.queue.screenWidgets().size());
+    }
+    state.counters["sprites"] = benchmark::Counter(sprites, benchmark::Counter::kAvgIterations);
+    state.counters["widgets"] = benchmark::Counter(widgets, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RenderFullLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A frame of the main screen as the game opens, nobody playing: drawn every frame, as if it changed.
+void BM_RenderMainScreenFrame(benchmark::State& state) {
+    DebugLog log;
+    log.SetSink([](std::string_view, bool) {});
+    Random random(1);
+    Clock clock;
+    clock.SetFixed(*Clock::ParseIsoUtc("2026-01-01T00:00:00Z"));
+    MemoryPreferenceStore prefs;
+    NullAudioBackend audio;
+    LoggingUrlOpener urls(log);
+    Scene scene({log, random, clock, prefs, audio, urls});
+    scene.SetContent(BuildGameScene);
+    scene.LoadScene();
+    SoftwareTarget target(log);
+    if (!target.drawer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) {
+        scene.Tick(1.0f / 60);
+        target.Frame(scene);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Tick(1.0f / 60);
+        state.ResumeTiming();
+        target.Frame(scene);
+    }
+}
+BENCHMARK(BM_RenderMainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace
+} // namespace fm
