@@ -89,19 +89,27 @@ function toPage(x, y) {
     return { x: phone.width / 2 + x * scale, y: phone.height / 2 - y * scale };
 }
 
-// How many different colours the canvas shows: a blank or failed page has one or two.
-const canvasColours = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
-    const source = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = 108;
-    copy.height = 192;
-    const context = copy.getContext('2d');
-    context.drawImage(source, 0, 0, copy.width, copy.height);
-    const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
-    const seen = new Set();
-    for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    resolve(seen.size);
-})));
+// How many different colours the page shows, read from a screenshot (the browser's own picture: a
+// WebGL canvas between two drawings reads back empty). A blank or failed page has one or two.
+async function screenColours(page) {
+    const png = await page.screenshot({ encoding: 'base64' });
+    return page.evaluate((data) => new Promise((resolve, reject) => {
+        const image = new Image();
+        image.onload = () => {
+            const copy = document.createElement('canvas');
+            copy.width = 108;
+            copy.height = 192;
+            const context = copy.getContext('2d');
+            context.drawImage(image, 0, 0, copy.width, copy.height);
+            const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+            const seen = new Set();
+            for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+            resolve(seen.size);
+        };
+        image.onerror = () => reject(new Error('the screenshot does not load'));
+        image.src = `data:image/png;base64,${data}`;
+    }), png);
+}
 
 async function shoot(page, name) {
     if (shots) await page.screenshot({ path: path.join(shots, `${name}.png`) });
@@ -134,8 +142,8 @@ async function main() {
         let { page, firstFrame } = await openGame(browser, address, log);
         check('the page draws its first frame', firstFrame > 0);
         await page.evaluate('new Promise((r) => setTimeout(r, 500))');
-        const colours = await canvasColours(page);
-        check('the main screen is drawn', colours > 20, `${colours} colours on the canvas`);
+        const colours = await screenColours(page);
+        check('the main screen is drawn', colours > 200, `${colours} colours on the screen`);
         await shoot(page, 'main');
         const tree = await run(page, 'dump');
         check('the main screen shows its buttons', tree.includes('StageStartBtn') && tree.includes('UpgradeBtn'));
