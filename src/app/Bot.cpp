@@ -13,6 +13,7 @@
 #include "game/data/TableData.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/SoldierSlotScript.h"
 #include "game/ui/UiTextManager.h"
 
@@ -37,6 +38,7 @@ constexpr int kSoldierClasses = 7;
 // each card the base rises by a few levels before the saving starts again, so the runs keep growing.
 constexpr int kSaveForClassesFromLevel = 8;
 constexpr int kLevelsBetweenCards = 3;
+constexpr int kMaxTutorialPages = 16; // far more than the tutorial has: a page that never turns stops the bot
 
 } // namespace
 
@@ -47,8 +49,12 @@ Bot::Bot(Scene& scene, std::ostream& out, std::ostream& err, float runTimeLimit)
 int Bot::Play(int runs) {
     Frame(); // the game's start-up runs in the first frame
     if (!FindGame()) return 1;
+    // The first start's tutorial and daily reward lie over everything, the sign-in panel included.
+    CloseStartPanels();
+    if (_signIn && !SignIn()) return 1;
     int code = 0;
     for (int run = 1; run <= runs; ++run) {
+        CloseStartPanels();
         SpendGold();
         RunSummary s;
         if (!PlayRun(s)) {
@@ -86,6 +92,36 @@ bool Bot::FindGame() {
     }();
     if (missing) _err << "bot: the scene has no " << missing << std::endl;
     return !missing;
+}
+
+void Bot::CloseStartPanels() {
+    for (int page = 0; page < kMaxTutorialPages && _scene.Find("TutorialPanel"); ++page) {
+        if (!Press("TutorialNextBtn")) return;
+    }
+    if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
+    if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+}
+
+// From the sign-in panel when it shows (the first start), else from the settings panel; then waits for the
+// answer, letting the game run meanwhile.
+bool Bot::SignIn() {
+    GameObject* loginManager = _scene.Find("LoginManager");
+    auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    if (!signIn) {
+        _err << "bot: the scene has no sign-in object \"LoginManager\"" << std::endl;
+        return false;
+    }
+    if (!signIn->LoginSuccess) {
+        GameObject* panel = _scene.Find("LoginPanel");
+        const bool pressed =
+            panel ? Press("LoginBtn") : Press("SettingBtn") && Press("GoogleLoginBtn") && Press("CloseBtn");
+        if (!pressed) return false;
+    }
+    if (!HeadlessRunner::Settle(_scene, [this] { Frame(); }) || !signIn->LoginSuccess) {
+        _err << "bot: the sign-in failed (see above)" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // Cheapest first, until nothing the gold pays for is left; then back to the main screen.

@@ -49,11 +49,14 @@ public:
     int Play(int runs);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
+    // The bot signs in first, as a player would, so its runs write the cloud save.
+    void SetSignIn(bool signIn) { _signIn = signIn; }
     // Called after every frame the bot plays, e.g. by a benchmark that watches the play.
     void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
 
 private:
     bool FindGame();
+    bool SignIn();
     bool PlayRun(RunSummary& summary);
     // A purchase between runs: what it costs and how to make it.
     struct Purchase {
@@ -62,6 +65,8 @@ private:
         Button* card;           // the soldier card to choose first, or none
         std::string_view button;
     };
+    // What a new player meets first: the tutorial to page through, and the day's reward to claim.
+    void CloseStartPanels();
     void SpendGold();
     void SpendDiamonds();
     bool CheapestPurchase(Purchase& best) const;
@@ -95,6 +100,7 @@ private:
     int _saveFromLevel;                        // the base level from which gold is saved for the random card
     std::set<const Button*> _refusedPurchases; // between runs: the cards (none: the base) the game refused
     FramePacer* _pacer = nullptr;
+    bool _signIn = false;
     std::function<void()> _afterFrame;
 };
 

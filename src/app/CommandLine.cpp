@@ -62,7 +62,7 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
             continue;
         }
         if (name != "--seed" && name != "--data-dir" && name != "--clock" && name != "--script" &&
-            name != "--runs") {
+            name != "--runs" && name != "--cloud") {
             if (arg.starts_with("-") && arg != "-")
                 return fail("unknown option \"" + std::string(arg) + "\"");
             return fail("unexpected argument \"" + std::string(arg) + "\"");
@@ -84,13 +84,16 @@ CommandLine::Parsed CommandLine::Parse(std::span<const std::string_view> args) {
                 return fail("--runs needs a whole number of at least 1, not \"" + std::string(value) + "\"");
             o.runs = *runs;
             runsGiven = true;
+        } else if (name == "--cloud") {
+            o.cloud = std::string(value);
         } else if (name == "--data-dir") {
             o.dataDir = std::filesystem::path(value);
         } else if (name == "--clock") {
             o.clock = Clock::ParseIsoUtc(value);
             if (!o.clock)
-                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, not \"" +
-                            std::string(value) + "\"");
+                return fail("--clock needs a UTC time like 2026-01-31T12:00:00Z, from " +
+                            Clock::FormatIsoUtc(Clock::Earliest()) + " to " +
+                            Clock::FormatIsoUtc(Clock::Latest()) + ", not \"" + std::string(value) + "\"");
         } else {
             o.script = std::string(value);
             scriptGiven = true;
@@ -131,16 +134,26 @@ Options:
                       a fresh seed otherwise.
   --data-dir DIR      Folder of the player's data (prefs.sqlite, cloud/). Default:
                       $XDG_DATA_HOME/fablemoor, or ~/.local/share/fablemoor.
-  --clock ISO-UTC     Fix the game's UTC clock at this time, e.g. 2026-01-31T12:00:00Z; it then moves
-                      only with the script's `clock` command. Default: the system clock.
+  --clock ISO-UTC     Fix the game's UTC clock at this time, e.g. 2026-01-31T12:00:00Z (1677-09-21 to
+                      2262-04-11); it then moves only with the script's `clock` command. Default: the
+                      system clock.
   --script FILE|-     With --headless: the script to run, "-" for standard input (the default).
   --bot               With --headless: instead of a script, a bot plays whole runs (below).
   --runs N            With --bot: how many runs it plays (at least 1). Default: 1.
   --sound             With --headless: play the sound through SDL (SDL_AUDIODRIVER picks the driver;
                       "disk" writes the mix into SDL_DISKAUDIOFILE) and run the frames in real time.
+  --cloud URL|FOLDER  Where the cloud save goes once the player signs in: a WebDAV collection
+                      (https://host/path/; plain http:// only to this machine) or a folder, e.g. one
+                      a sync tool shares. Default: the url in $XDG_CONFIG_HOME/fablemoor/cloud.conf,
+                      else the data folder's cloud/. With --bot the bot signs in first.
   -h, --help          Show this help and exit.
 
 Options take their value as the next argument or after "=" (--seed=7).
+
+Cloud settings ($XDG_CONFIG_HOME/fablemoor/cloud.conf, or ~/.config/fablemoor/cloud.conf)
+  One setting a line: "url = https://dav.example.org/fablemoor/", "user = NAME", "password = SECRET";
+  lines starting with # are skipped. The file must be readable by you alone (chmod 600), or the game
+  refuses it. The password is never shown or logged. A --cloud address replaces the file's url.
 
 Automation scripts (--headless)
   One command per line; blank lines and lines starting with # are skipped. The scene advances in
@@ -160,12 +173,14 @@ Automation scripts (--headless)
   wait SECONDS          Run frames until that much game time has passed (scaled by the game speed; an
                         error while game time stands still). At most 86400 (a day).
   frames N              Run N frames, at most 5184000 (a day at 60 frames a second).
-  clock +SECONDS        Move the UTC clock forward by whole seconds.
+  clock +SECONDS        Move the UTC clock forward by whole seconds (not past 2262-04-11).
   text PATH             Print the text of that object (or of the first text below it): "PATH: text".
   dump [PATH]           Print the object tree (of the whole scene, or below PATH): names, inactive
                         flags, positions, layers, pictures, texts, fills and buttons.
   state                 Print the player's record and the state of the run.
   screenshot FILE       Draw the current frame (540x960, software renderer, no window) into a PNG file.
+  settle                Run frames until the sign-in and the cloud save have answered every request
+                        (they work off the game's thread, in real time); an error after 30 s.
   quit                  Stop the script here; the exit code is 0.
 
   A bad line (an unknown command, a malformed argument, no such object) prints "FILE:LINE: message"

@@ -12,7 +12,7 @@
 namespace fm {
 
 // What the game was started with: `fablemoor [--headless] [--seed N] [--data-dir DIR] [--clock ISO-UTC]
-// [--script FILE|- | --bot [--runs N]] [--sound] [--help]`.
+// [--script FILE|- | --bot [--runs N]] [--sound] [--cloud URL|FOLDER] [--help]`.
 struct CommandLine {
     bool help = false;
     bool headless = false;
@@ -23,6 +23,7 @@ struct CommandLine {
     bool bot = false;         // headless only: the bot plays instead of a script
     int runs = 1;             // the bot's runs
     bool sound = false;       // headless only: mix the sound on the SDL audio device, in real time
+    std::string cloud; // where the saved games go; empty: the config file's, else the data folder's cloud/
 
     struct Parsed;
     // The arguments after the program's name; a bad one is named in the error.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GameServices.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
@@ -104,7 +106,11 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         for (long i = 0; i < c.count; ++i)
             Frame();
         return {};
-    case Kind::Clock: _clock.Advance(std::chrono::seconds(c.count)); return {};
+    case Kind::Clock:
+        if (!_clock.Advance(std::chrono::seconds(c.count)))
+            return "clock +" + std::to_string(c.count) + " would move the clock past " +
+                   Clock::FormatIsoUtc(Clock::Latest()) + ", the last time it holds";
+        return {};
     case Kind::Text: {
         GameObject* object = find(c.argument);
         if (!object) return noSuchObject(c.argument);
@@ -150,9 +156,26 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         _out.flush();
         if (!_screenshot.Save(_scene, c.argument)) return "cannot write the screenshot " + c.argument;
         return {};
+    case Kind::Settle:
+        if (!Settle(_scene, [this] { Frame(); }))
+            return "the game services are still busy after " +
+                   std::to_string(static_cast<int>(kSettleSeconds)) + " s";
+        return {};
     case Kind::Quit: _quit = true; return {};
     }
     return {};
+}
+
+bool HeadlessRunner::Settle(Scene& scene, const std::function<void()>& frame) {
+    GameServices* games = scene.games();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSettleSeconds);
+    frame();
+    while (games && !games->Idle()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    return true;
 }
 
 void HeadlessRunner::Frame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     // Carries out one command: empty when it worked, otherwise what went wrong.
     std::string Execute(const ScriptCommand& command);
     bool quit() const { return _quit; }
+    // Runs frames until the game services have answered every request, also those that the answers lead
+    // to; false when they still work after `kSettleSeconds` of real time.
+    static constexpr double kSettleSeconds = 30.0;
+    static bool Settle(Scene& scene, const std::function<void()>& frame);
     // With a pacer the frames run in real time (for sound played on a device); none by default.
     void SetPacer(FramePacer* pacer) { _pacer = pacer; }
 

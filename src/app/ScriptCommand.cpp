@@ -165,8 +165,11 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         c.count = *n;
         return ok(c);
     }
-    const std::pair<std::string_view, Kind> bare[] = {
-        {"release", Kind::Release}, {"state", Kind::State}, {"stats", Kind::Stats}, {"quit", Kind::Quit}};
+    const std::pair<std::string_view, Kind> bare[] = {{"release", Kind::Release},
+                                                      {"state", Kind::State},
+                                                      {"stats", Kind::Stats},
+                                                      {"settle", Kind::Settle},
+                                                      {"quit", Kind::Quit}};
     for (const auto& [name, kind] : bare) {
         if (verb != name) continue;
         if (!args.empty()) return fail(std::string("too many arguments, expected: ") + std::string(name));

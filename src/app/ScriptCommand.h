@@ -27,6 +27,7 @@ struct ScriptCommand {
         Stats,
         Hold,
         Screenshot,
+        Settle,
         Quit
     };
 

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/GameServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
@@ -23,6 +25,7 @@
 #include "app/WindowedGame.h"
 #include "content/GameScene.h"
 #include "platform/Host.h"
+#include "platform/cloud/CloudSettings.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/headless/NullAudioBackend.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -34,6 +37,8 @@ namespace {
 using namespace fm;
 
 const std::filesystem::path kSoundFolder = std::filesystem::path(FABLEMOOR_ASSET_DIR) / "sounds";
+// A cloud request gives up after this long; the game's own wait for a cloud load is as long.
+constexpr long kCloudRequestSeconds = 10;
 
 // Every log line goes to standard output, warnings marked.
 DebugLog StandardOutputLog() {
@@ -56,10 +61,36 @@ struct World {
         if (options.clock) clock.SetFixed(*options.clock);
     }
 
+    // The sign-in and the saved games; false, with the reason on standard error, when the cloud settings
+    // cannot be used.
+    bool OpenGameServices(const CommandLine& options) {
+        CloudSettings settings;
+        const auto file =
+            CloudSettings::DefaultConfigFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        if (!file.empty()) {
+            CloudSettings::Loaded loaded = CloudSettings::ReadConfigFile(file);
+            if (!loaded.error.empty()) {
+                std::cerr << "fablemoor: " << loaded.error << "\n";
+                return false;
+            }
+            if (loaded.settings) settings = *loaded.settings;
+        }
+        if (!options.cloud.empty()) settings.url = options.cloud;
+        std::string error;
+        games = settings.MakeServices(DataDir(options), kCloudRequestSeconds, error);
+        if (!games) std::cerr << "fablemoor: " << error << "\n";
+        return games != nullptr;
+    }
+
+    Services services(AudioBackend& audio, UrlOpener& urls) {
+        return {log, random, clock, prefs, audio, urls, games.get()};
+    }
+
     DebugLog log = StandardOutputLog();
     Random random;
     Clock clock;
     SqlitePreferenceStore prefs;
+    std::unique_ptr<GameServices> games;
 };
 
 int RunHeadless(const CommandLine& options) {
@@ -77,6 +108,7 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     World world(options, 1);
+    if (!world.OpenGameServices(options)) return 2;
     // Silent by default, with the clips' true lengths; --sound mixes on the SDL device in real time.
     NullAudioBackend silence(kSoundFolder);
     std::optional<SdlAudioBackend> sound;
@@ -85,12 +117,13 @@ int RunHeadless(const CommandLine& options) {
     FramePacer pacer;
     FramePacer* pace = options.sound ? &pacer : nullptr;
     LoggingUrlOpener urls(world.log);
-    Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
+    Scene scene(world.services(audio, urls));
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
     if (options.bot) {
         Bot bot(scene, std::cout, std::cerr);
         bot.SetPacer(pace);
+        bot.SetSignIn(!options.cloud.empty());
         const auto started = std::chrono::steady_clock::now();
         const int code = bot.Play(options.runs);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -106,6 +139,7 @@ int RunHeadless(const CommandLine& options) {
 
 int RunWindowed(const CommandLine& options) {
     World world(options, std::random_device{}());
+    if (!world.OpenGameServices(options)) return 2;
     SdlWindow window(world.log);
     if (window.noDisplay()) {
         std::cerr << "fablemoor: no display; use --headless for automation\n";
@@ -120,7 +154,7 @@ int RunWindowed(const CommandLine& options) {
     SdlUrlOpener urls(world.log);
     AudioBackend& audio = sound.open() ? static_cast<AudioBackend&>(sound) : silence;
     world.prefs.SetOnCommit(&Host::DataFolderChanged);
-    Scene scene({world.log, world.random, world.clock, world.prefs, audio, urls});
+    Scene scene(world.services(audio, urls));
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
 

@@ -39,8 +39,9 @@ void BuildGameScene(Scene& scene) {
         BuildDefenceTowers(scene);
         BuildFieldBosses(scene, BuildEnemyManager(scene));
         BuildMainCamera(scene);
+        // The sign-in object's "LoginManager" survives scene loads and is not made twice.
         for (const char* name : kManagers)
-            scene.CreateObject(name);
+            if (!scene.Find(name)) scene.CreateObject(name);
         AudioManager& audio = BuildAudio(scene);
         BuildInterface(scene);   // it wires the managers to the objects built above
         WireAudio(scene, audio); // last: every button exists now

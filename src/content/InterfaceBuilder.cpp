@@ -47,7 +47,6 @@ void Wire(Scene& scene, Managers& managers, UiTextManager& ui, GameObject& dataO
     managers.UiTextMng = &uiObject;
     managers.EnemyMng = scene.Find("EnemyManager");
     managers.TowerMng = scene.FindObjectOfType<TowerManager>();
-    managers.GooglePlayMng = scene.Find("GooglePlayManager");
     if (Camera* camera = scene.mainCamera()) {
         managers.MainCamera = &camera->gameObject();
         auto& follow = Attached<MainCamera_Action>(camera->gameObject());
@@ -100,8 +99,11 @@ void BuildInterface(Scene& scene) {
         BuildSettingPanel(context);
         BuildRunStats(context);
         BuildInGameShopPanel(context);
-        BuildMessageOverlays(context);
+        BuildQuestPanels(context);
+        BuildPromptPanels(context);    // over every other panel: the tutorial opens with the daily reward
+        BuildMessageOverlays(context); // the popup shows over every panel
         BuildSaveWarning(context);
+        BuildSignIn(context); // after the settings panel: it hands the cloud buttons to the sign-in object
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

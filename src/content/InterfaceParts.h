@@ -18,6 +18,9 @@ struct InterfaceContext {
     UiTextManager& ui;
     DataManager& data;
     GameObject* championBanner = nullptr; // made with the in-run controls, handed to the monster waves
+    GameObject* cloudSaveBtn = nullptr;   // the settings panel's cloud buttons, handed to the sign-in object
+    GameObject* cloudLoadBtn = nullptr;
+    GameObject* googleLoginBtn = nullptr;
 };
 
 // Gold, silver and diamond counters and the stage caption, shown over both screens.
@@ -52,7 +55,13 @@ void BuildShop(InterfaceContext& c);
 void BuildInGameShopPanel(InterfaceContext& c);
 // The message popup and the rewarded break, over every other part of the interface.
 void BuildMessageOverlays(InterfaceContext& c);
+// The sign-in object (kept across scene loads) and the sign-in panel.
+void BuildSignIn(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
+// The quest manager with the quest and daily reward panels, and their buttons on the main screen.
+void BuildQuestPanels(InterfaceContext& c);
+// The tutorial overlay, the review request and the tower's thorns, shown by the data owner.
+void BuildPromptPanels(InterfaceContext& c);
 
 } // namespace fm

@@ -49,4 +49,12 @@ constexpr Words kLastRuns{"Stage reached, last 20 runs", "최근 20판 도달 �
 constexpr Words kClose{"Close", "닫기"};
 constexpr Words kBestStage{"Best stage", "최고 스테이지"};
 
+// Sign-in and cloud save.
+constexpr Words kGoogleLogin{"Sign in", "로그인"};
+constexpr Words kCloudSave{"Cloud Save", "클라우드 저장"};
+constexpr Words kCloudLoad{"Cloud Load", "클라우드 불러오기"};
+constexpr Words kLoginTitle{"Cloud save", "클라우드 저장"};
+constexpr Words kLoginNote{"Sign in to keep your progress safe.", "로그인하면 진행 상황이 보관됩니다."};
+constexpr Words kLater{"Later", "나중에"};
+
 } // namespace fm::words

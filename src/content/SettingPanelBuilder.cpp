@@ -160,6 +160,31 @@ void BuildSettingPanel(InterfaceContext& c) {
         redeem.onClick = [&managers = c.managers] { managers.CouponCheck(); };
     }
 
+    // Sign-in and cloud save: between the run's shop and the other switches, in the place the shop button
+    // takes during a run.
+    {
+        auto cloudButton = [&](const char* name, float x, float width, Color fill, Color rim,
+                               const words::Words& caption) -> Button& {
+            Button& button = ui::FaceButton(c.scene, name, window, {x, -30.0f}, {width, 76.0f}, fill, rim);
+            ui::Localized(ui::Label(c.scene, "Text", button.transform(), caption.english, {0.0f, 2.0f},
+                                    {width - 12.0f, 70.0f}, 26.0f),
+                          caption);
+            return button;
+        };
+        Button& login = cloudButton("GoogleLoginBtn", 0.0f, 300.0f, kGreen, kGreenRim, words::kGoogleLogin);
+        login.onClick = [&managers = c.managers] { managers.LoginGoogleFirstLogin(); };
+        Button& save = cloudButton("CloudSaveBtn", -102.0f, 196.0f, kBlue, kBlueRim, words::kCloudSave);
+        save.onClick = [&managers = c.managers] { managers.CloudSave(); };
+        Button& load = cloudButton("CloudLoadBtn", 102.0f, 196.0f, kAmber, kAmberRim, words::kCloudLoad);
+        load.onClick = [&managers = c.managers] { managers.StartCloudLoadData(); };
+        script.GoogleLoginBtn = &login.gameObject();
+        script.CloudSaveBtn = &save.gameObject();
+        script.CloudLoadBtn = &load.gameObject();
+        c.cloudSaveBtn = &save.gameObject();
+        c.cloudLoadBtn = &load.gameObject();
+        c.googleLoginBtn = &login.gameObject();
+    }
+
     confirmObject.SetActive(false);
     panel.SetActive(false);
 }

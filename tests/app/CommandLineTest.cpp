@@ -91,6 +91,8 @@ TEST(CommandLineTest, BadCommandLinesAreNamed) {
         {{"--seed", "4294967296"}, "not \"4294967296\""},
         {{"--clock", "2026-02-30T00:00:00Z"}, "not \"2026-02-30T00:00:00Z\""},
         {{"--clock", "yesterday"}, "--clock needs a UTC time"},
+        {{"--clock", "1296-01-01T00:00:00Z"}, "from 1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+        {{"--clock", "9999-12-31T23:59:59Z"}, "not \"9999-12-31T23:59:59Z\""},
         {{"--script", "run.txt"}, "--script works only with --headless"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--bot"}, "--bot works only with --headless"},
@@ -115,11 +117,20 @@ TEST(CommandLineTest, HelpWinsAndDocumentsEveryScriptCommand) {
     EXPECT_EQ(ParseWords({"-h", "--script", "x"}).error, "");
     const std::string usage = CommandLine::Usage();
     for (const char* word :
-         {"--headless", "--seed", "--data-dir", "--clock", "--script",       "click",  "pointer", "stick",
-          "release",    "key",    "wait",       "frames",  "clock +SECONDS", "text",   "dump",    "state",
-          "screenshot", "quit",   "F11",        "--bot",   "--runs",         "--sound"}) {
+         {"--headless", "--seed",  "--data-dir", "--clock",  "--script", "click",          "pointer",
+          "stick",      "release", "key",        "wait",     "frames",   "clock +SECONDS", "text",
+          "dump",       "state",   "screenshot", "quit",     "F11",      "--bot",          "--runs",
+          "--sound",    "--cloud", "settle",     "chmod 600"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
+}
+
+TEST(CommandLineTest, TheCloudTakesAnAddressOrAFolder) {
+    EXPECT_EQ(ParseWords({"--cloud", "https://dav.example.org/fm/"}).options.cloud,
+              "https://dav.example.org/fm/");
+    EXPECT_EQ(ParseWords({"--headless", "--bot", "--cloud=/srv/sync"}).options.cloud, "/srv/sync");
+    EXPECT_EQ(ParseWords({"--headless"}).options.cloud, "");
+    EXPECT_EQ(ParseWords({"--cloud"}).error, "--cloud needs a value");
 }
 
 TEST(CommandLineTest, DefaultDataFolder) {

@@ -163,6 +163,16 @@ TEST_F(HeadlessRunnerTest, BadLinesStopTheRunAndAreNamed) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, AClockMovePastWhatTheClockHoldsIsAnError) {
+    const Clock::TimePoint start = *Clock::ParseIsoUtc("2026-12-24T10:00:00Z");
+    world.clock.SetFixed(start);
+    EXPECT_EQ(Run("clock +86400\nclock +9000000000\nclock +60\n"), 1);
+    EXPECT_NE(err.str().find("test.txt:2: clock +9000000000 would move the clock past 2262-04-11T23:47:16Z"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(world.clock.NowUtc(), start + std::chrono::days(1)) << "the refused move changes nothing";
+}
+
 TEST_F(HeadlessRunnerTest, WaitingWhileTimeStandsStillIsAnError) {
     scene.time().timeScale = 0.0f;
     EXPECT_EQ(Run("frames 3\nwait 1\n"), 1);
@@ -179,7 +189,9 @@ TEST(HeadlessRunnerGameTest, AClickBeforeTheFirstFrameStartsARunOnTheLoadedRecor
     scene.LoadScene();
     std::ostringstream out, err;
     HeadlessRunner runner{scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, out};
-    std::istringstream script("click StageStartBtn\nframes 1\n");
+    // The start's tutorial and daily reward lie over the start button; the player closes them first.
+    std::istringstream script("click TutorialNextBtn\nclick TutorialNextBtn\nclick TutorialNextBtn\n"
+                              "click TutorialNextBtn\nclick DailyCloseBtn\nclick StageStartBtn\nframes 1\n");
     ASSERT_EQ(runner.Run(script, "test.txt", err), 0) << err.str();
 
     const Protocol::GameData& record = *test::ComponentOn<DataManager>(scene, "DataManager").gameData;

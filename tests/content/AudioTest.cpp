@@ -63,6 +63,7 @@ TEST(AudioTest, APressedButtonClicksAndTheSettingsSwitchesWork) {
     GameObject* start = run.scene.Find("StageStartBtn");
     ASSERT_NE(start, nullptr);
     EXPECT_NE(start->GetComponent<ButtonPressAudio>(), nullptr);
+    audio.ButtonPressAudio->Stop(); // the click of the presses that closed the first start's panels
     EXPECT_FALSE(audio.ButtonPressAudio->isPlaying());
     run.Click("StageStartBtn");
     EXPECT_TRUE(audio.ButtonPressAudio->isPlaying()) << "a press plays the click";

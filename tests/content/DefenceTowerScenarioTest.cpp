@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,10 @@ struct SlotCountCase {
     int itemLevel;
     int slots;
 };
+
+void PrintTo(const SlotCountCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SlotCount : public DefenceTowers, public ::testing::WithParamInterface<SlotCountCase> {};
 
@@ -258,6 +263,10 @@ struct PausingPanel {
     const char* open;  // the button that opens it
     const char* close; // the button that closes it
 };
+
+void PrintTo(const PausingPanel& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PausingPanels : public DefenceTowers, public ::testing::WithParamInterface<PausingPanel> {};
 

@@ -146,12 +146,14 @@ TEST(LanguageTest, TheLanguageButtonRebuildsTheScreensInTheOtherLanguage) {
     run.Click("SettingBtn");
     run.Click("LanguageBtn");
     run.scene.Tick(GameSceneRun::kFrame);
+    CloseFirstStartPanels(run.scene); // the rebuilt scene offers the unclaimed daily reward again
     EXPECT_EQ(TableData::shopDescription, &TableData::shopDescriptionKr);
     EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "출전");
     EXPECT_EQ(run.scene.time().timeScale, 1.0f) << "the rebuilt scene is not paused";
     run.Click("SettingBtn");
     run.Click("LanguageBtn");
     run.scene.Tick(GameSceneRun::kFrame);
+    CloseFirstStartPanels(run.scene); // the rebuilt scene offers the unclaimed daily reward again
     EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "Start");
 }
 

@@ -96,6 +96,8 @@ TEST_F(RunStatsTest, OnlyTheLastTwentyRunsAreKeptAndTheBestStageOutlivesThem) {
         }
         managers.StageReward();
         run.Click("GetRewardBtn");
+        // Every fifth run end asks for a review; the player closes the prompt.
+        if (run.scene.Find("ReviewPanel")) run.Click("ReviewCloseBtn");
     }
     EXPECT_EQ(data.runHistory().runs().size(), RunHistory::kKept);
     EXPECT_EQ(Stored().runs().size(), RunHistory::kKept);

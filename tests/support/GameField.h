@@ -33,11 +33,27 @@ template <class T> T& ComponentOn(const Scene& scene, std::string_view name) {
     return *object->GetComponent<T>();
 }
 
+// What a started game shows: the first start's panels (the tutorial over the daily reward) as a new player
+// meets them, or the main screen as it is once the player has paged through the one and closed the other.
+enum class FirstStart { shown, closed };
+
+// Pages through the tutorial and closes the daily reward, where they are open.
+inline void CloseFirstStartPanels(Scene& scene) {
+    auto click = [&](std::string_view name) {
+        GameObject* object = scene.Find(name);
+        if (Button* button = object ? object->GetComponent<Button>() : nullptr) button->Click();
+    };
+    for (int page = 0; page < 16 && scene.Find("TutorialPanel"); ++page)
+        click("TutorialNextBtn");
+    if (scene.Find("DailyRewardPaenl")) click("DailyCloseBtn");
+}
+
 // The whole game scene, loaded as the app loads it, then one first frame of that length.
-inline void LoadGameScene(Scene& scene, float firstFrame) {
+inline void LoadGameScene(Scene& scene, float firstFrame, FirstStart first = FirstStart::closed) {
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
     scene.Tick(firstFrame);
+    if (first == FirstStart::closed) CloseFirstStartPanels(scene);
 }
 
 // The first free slot of the monster pool made a living monster of that type at pos and numbered, as the
@@ -92,8 +108,9 @@ class GameSceneRun {
 public:
     static constexpr float kFrame = 0.1f; // five fixed steps a frame: the fight runs as it would at 60 fps
 
-    explicit GameSceneRun(TestServices& services) : scene(services.services()) {
-        LoadGameScene(scene, kFrame);
+    explicit GameSceneRun(TestServices& services, FirstStart first = FirstStart::closed)
+        : scene(services.services()) {
+        LoadGameScene(scene, kFrame, first);
     }
 
     template <class T> T& On(std::string_view name) { return ComponentOn<T>(scene, name); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/UrlOpener.h"
 #include "engine/system/Clock.h"
@@ -29,7 +30,7 @@ struct TestServices {
         clock.SetFixed(*Clock::ParseIsoUtc("2026-01-01T00:00:00Z"));
     }
 
-    Services services() { return Services{log, random, clock, prefs, audio, urls}; }
+    Services services() { return Services{log, random, clock, prefs, audio, urls, games}; }
 
     DebugLog log;
     Random random{1};
@@ -37,6 +38,7 @@ struct TestServices {
     MemoryPreferenceStore prefs;
     NullAudioBackend audio{FABLEMOOR_ASSET_DIR "/sounds"};
     RecordingUrlOpener urls;
+    GameServices* games = nullptr; // none unless a test brings its own
 };
 
 } // namespace fm::test

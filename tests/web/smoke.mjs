@@ -81,6 +81,18 @@ async function openGame(browser, address, log) {
 }
 
 const run = (page, line) => page.evaluate((l) => Module.fablemoorRun(l), line);
+const shows = (page, name) => run(page, `dump ${name}`).then(() => true, () => false);
+
+// A first start opens the tutorial and the daily reward over the main screen; a player turns the pages
+// and closes the reward, and so does the test.
+async function closeFirstStart(page) {
+    for (let turn = 0; turn < 16 && (await shows(page, 'TutorialPanel')); turn++) {
+        await run(page, 'click TutorialNextBtn');
+        await run(page, 'frames 5');
+    }
+    if (await shows(page, 'DailyRewardPaenl')) await run(page, 'click DailyCloseBtn');
+    await run(page, 'frames 5');
+}
 const stateValue = (state, key) => (new RegExp(`^${key}: (.*)$`, 'm').exec(state) || [])[1];
 
 // The canvas point (origin at the centre, y up, 540 x 960) in page pixels, through the letterbox.
@@ -145,6 +157,7 @@ async function main() {
         const colours = await screenColours(page);
         check('the main screen is drawn', colours > 200, `${colours} colours on the screen`);
         await shoot(page, 'main');
+        await closeFirstStart(page);
         const tree = await run(page, 'dump');
         check('the main screen shows its buttons', tree.includes('StageStartBtn') && tree.includes('UpgradeBtn'));
 
@@ -155,6 +168,7 @@ async function main() {
             await run(page, 'frames 30');
             await run(page, 'click LanguageBtn');
             await run(page, 'frames 30');
+            await closeFirstStart(page);
         };
         await switchLanguage();
         await page.evaluate('new Promise((r) => setTimeout(r, 300))');
@@ -190,6 +204,7 @@ async function main() {
         await browser.close();
         browser = await launch(profile);
         ({ page, firstFrame } = await openGame(browser, address, log));
+        await closeFirstStart(page);
         state = await run(page, 'state');
         check('the upgrade survives closing and reopening the browser', Number(stateValue(state, 'mart.level')) === 2,
             `mart.level: ${stateValue(state, 'mart.level')}`);

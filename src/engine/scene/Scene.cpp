@@ -5,6 +5,7 @@
 
 #include "engine/scene/Audio.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/scene/GameServices.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/system/DebugLog.h"
 
@@ -232,6 +233,7 @@ void Scene::Tick(float frameSeconds) {
 
     // Starts come before the frame's input, so that no press reaches a scene whose loading has not run.
     RunStarts();
+    if (_services.games) _services.games->DeliverResults();
     _input.BeginFrame(_frameEvents);
     _eventSystem.Process(*this, _frameEvents);
 

@@ -23,8 +23,9 @@ class Camera;
 class Collider2D;
 
 // Owns every scene object and runs the frame:
-// start hooks → input events → fixed steps (each: fixed hooks, physics step, trigger notifications) →
-// per-frame hooks → timed routines → late per-frame hooks. Rendering reads the scene afterwards.
+// start hooks → game-service results → input events → fixed steps (each: fixed hooks, physics step, trigger
+// notifications) → per-frame hooks → timed routines → late per-frame hooks. Rendering reads the scene
+// afterwards.
 class Scene {
 public:
     using Builder = std::function<GameObject&(Scene&)>;
@@ -81,6 +82,7 @@ public:
     PreferenceStore& prefs() const { return _services.prefs; }
     AudioBackend& audio() const { return _services.audio; }
     UrlOpener& urls() const { return _services.urls; }
+    GameServices* games() const { return _services.games; }
 
 private:
     // The hooks below are the scene's side of objects and components; game code reaches them only

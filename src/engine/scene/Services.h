@@ -5,6 +5,7 @@ namespace fm {
 class AudioBackend;
 class Clock;
 class DebugLog;
+class GameServices;
 class PreferenceStore;
 class Random;
 class UrlOpener;
@@ -17,6 +18,7 @@ struct Services {
     PreferenceStore& prefs;
     AudioBackend& audio;
     UrlOpener& urls;
+    GameServices* games = nullptr; // sign-in and saved games; none where the game runs without them
 };
 
 } // namespace fm

@@ -1,5 +1,8 @@
 #include "engine/system/Clock.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace fm {
 
 namespace {
@@ -14,6 +17,20 @@ std::optional<int> Digits(std::string_view text, size_t pos, size_t digits) {
     return value;
 }
 
+using Seconds = std::chrono::seconds;
+
+int64_t EarliestSecond() {
+    return std::chrono::ceil<Seconds>(Clock::TimePoint::min().time_since_epoch()).count();
+}
+
+int64_t LatestSecond() {
+    return std::chrono::floor<Seconds>(Clock::TimePoint::max().time_since_epoch()).count();
+}
+
+Clock::TimePoint AtSecond(int64_t second) {
+    return Clock::TimePoint{std::chrono::duration_cast<Clock::TimePoint::duration>(Seconds{second})};
+}
+
 } // namespace
 
 Clock::TimePoint Clock::NowUtc() const {
@@ -24,12 +41,25 @@ void Clock::SetFixed(TimePoint t) {
     _fixed = t;
 }
 
-void Clock::Advance(std::chrono::seconds s) {
-    _fixed = NowUtc() + s;
+bool Clock::Advance(std::chrono::seconds s) {
+    const TimePoint now = NowUtc();
+    const int64_t at = std::chrono::floor<Seconds>(now.time_since_epoch()).count();
+    // Compared in whole seconds, where neither side can overflow.
+    if (s.count() > LatestSecond() - at || s.count() < EarliestSecond() - at) return false;
+    _fixed = now + s;
+    return true;
 }
 
 bool Clock::fixed() const {
     return _fixed.has_value();
+}
+
+Clock::TimePoint Clock::Earliest() {
+    return AtSecond(EarliestSecond());
+}
+
+Clock::TimePoint Clock::Latest() {
+    return AtSecond(LatestSecond());
 }
 
 std::optional<Clock::TimePoint> Clock::ParseIsoUtc(std::string_view text) {
@@ -47,11 +77,25 @@ std::optional<Clock::TimePoint> Clock::ParseIsoUtc(std::string_view text) {
     const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
                               std::chrono::day{static_cast<unsigned>(*day)}};
     if (!date.ok()) return std::nullopt;
-    // The clock's ticks reach about 292 years either side of 1970; a day beyond them is no time it can hold.
-    const sys_days dayPoint{date};
-    if (dayPoint >= floor<days>(TimePoint::max()) || dayPoint <= ceil<days>(TimePoint::min()))
-        return std::nullopt;
-    return dayPoint + hours{*hour} + minutes{*minute} + seconds{*second};
+    // Whole seconds since 1970 fit easily for any four-digit year; the time point's finer ticks do not.
+    const int64_t at = static_cast<int64_t>(sys_days{date}.time_since_epoch().count()) * 86400 +
+                       *hour * 3600 + *minute * 60 + *second;
+    if (at < EarliestSecond() || at > LatestSecond()) return std::nullopt;
+    return AtSecond(at);
+}
+
+std::string Clock::FormatIsoUtc(TimePoint t) {
+    using namespace std::chrono;
+    const auto second = floor<seconds>(t);
+    const auto day = floor<days>(second);
+    const year_month_day date{day};
+    const hh_mm_ss time{second - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long>(time.seconds().count()));
+    return text;
 }
 
 } // namespace fm

@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InputField.h"
+#include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/UrlOpener.h"
@@ -25,9 +26,12 @@
 #include "game/data/TableData.h"
 #include "game/flow/RunStatsRecorder.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/GPG_CloudSaveSystem.h"
 #include "game/persistence/SecurityPrefs.h"
+#include "game/progression/QuestManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
 #include "game/ui/PopupScript.h"
@@ -57,6 +61,9 @@ UiTextManager* Managers::uiTextManager() const {
 ::fm::AdsManager* Managers::adsManager() const {
     return ComponentOf<::fm::AdsManager>(AdsManager);
 }
+GooglePlayManager* Managers::googlePlayManager() const {
+    return ComponentOf<GooglePlayManager>(GooglePlayMng);
+}
 
 Managers* Managers::Find(const Scene& scene) {
     return ComponentOf<Managers>(scene.Find("Managers"));
@@ -69,9 +76,10 @@ void Managers::FindManagers() {
     if (!EnemyMng) EnemyMng = s.Find("EnemyManager");
     if (!UiTextMng) UiTextMng = s.Find("UiTextManager");
     if (!TowerMng) TowerMng = s.FindObjectOfType<TowerManager>();
-    if (!GooglePlayMng) GooglePlayMng = s.Find("GooglePlayManager");
+    FindGooglePlayMng();
     if (!AdsManager) AdsManager = s.Find("AdsManager");
     if (!AudioMng) AudioMng = ComponentOf<AudioManager>(s.Find("AudioManager"));
+    if (!QuestMng) QuestMng = ComponentOf<QuestManager>(s.Find("QuestMng"));
 }
 
 // --- start-up -------------------------------------------------------------------------------------------
@@ -82,6 +90,8 @@ void Managers::Start() {
     if (prefs.GetInt("googleBool", 0) <= 0) {
         prefs.SetInt("googleBool", 0);
         if (LoginPanel) LoginPanel->SetActive(true);
+    } else if (GooglePlayManager* signIn = googlePlayManager()) {
+        signIn->DoAutoLogin();
     }
     DataManager* dm = dataManager();
     if (dm && dm->CloudLoadCheck())
@@ -92,12 +102,13 @@ void Managers::Start() {
 }
 
 void Managers::GameLoad() {
-    if (!GooglePlayMng) GooglePlayMng = scene().Find("GooglePlayManager");
+    FindGooglePlayMng();
     TableLoad();
     PlayerDataLoad();
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
 }
@@ -108,9 +119,13 @@ void Managers::ReloadCloudLoadData() {
     EnemyDataLoad();
     TowerDataLoad();
     UiDataLoad();
+    QuestDataLoad();
     currentTimeScale = 1.0f;
     scene().time().timeScale = 1.0f;
-    if (DataManager* dm = dataManager()) dm->CloudLoadColplete();
+    // The parked text is cleared only together with the restored record's first save on the device, so a
+    // restore is never lost to a crash or a quit before the next save.
+    if (DataManager* dm = dataManager()) dm->KeepRestoredRecord();
+    if (GooglePlayManager* signIn = googlePlayManager()) signIn->CloudLoadColplete();
 }
 
 void Managers::TableLoad() {
@@ -137,10 +152,55 @@ void Managers::UiDataLoad() {
     scene().log().Log("DataLoad - UiDataLoad Complete");
 }
 
-// The cloud text cannot be read into a record until the cloud client exists; a text parked for this
-// start is therefore set aside and the device record loaded, so the player always starts with a record.
+void Managers::QuestDataLoad() {
+    if (QuestMng) QuestMng->Load();
+}
+
 void Managers::CloudLoad() {
-    PlayerDataLoad();
+    if (DataManager* dm = dataManager()) dm->CloudLoadData();
+}
+
+// --- sign-in and cloud save -------------------------------------------------------------------------------
+
+// The sign-in object lives on "LoginManager" and survives scene loads; the scene content sets the reference,
+// and a controller left without one finds it by its component.
+void Managers::FindGooglePlayMng() {
+    if (GooglePlayMng) return;
+    if (GooglePlayManager* signIn = GooglePlayManager::Find(scene())) GooglePlayMng = &signIn->gameObject();
+}
+
+void Managers::LoginGoogleFirstLogin() {
+    if (GooglePlayManager* signIn = googlePlayManager()) signIn->DoAutoLogin();
+}
+
+void Managers::LoginSuccess() {
+    if (LoginPanel) LoginPanel->SetActive(false);
+}
+
+void Managers::CloudPreLoad() {
+    GooglePlayManager* signIn = googlePlayManager();
+    DataManager* dm = dataManager();
+    if (signIn && signIn->LoginSuccess && dm) signIn->cloudSaveSystem().CloudLoad(dm);
+}
+
+void Managers::StartCloudLoadData() {
+    FindGooglePlayMng();
+    GooglePlayManager* signIn = googlePlayManager();
+    DataManager* dm = dataManager();
+    if (signIn && signIn->LoginSuccess && dm) dm->StartCloudLoadData(gameObject());
+}
+
+void Managers::SuccessCloudLoadData(const std::string& cloudStr) {
+    GooglePlayManager* signIn = googlePlayManager();
+    if (signIn && signIn->LoginSuccess) signIn->CloudLoad(cloudStr);
+}
+
+void Managers::FailCloudLoadData() {}
+
+void Managers::CloudSave() {
+    GooglePlayManager* signIn = googlePlayManager();
+    DataManager* dm = dataManager();
+    if (signIn && signIn->LoginSuccess && dm) dm->SaveDataCloud();
 }
 
 void Managers::CloudInit() {
@@ -197,6 +257,7 @@ void Managers::StageStart() {
     if (EnemyManager* enemies = enemyManager()) enemies->StageStart(currentStage);
     if (TowerMng) TowerMng->StageStart();
     if (UiTextManager* ui = uiTextManager()) ui->StageStart();
+    if (GooglePlayManager* signIn = googlePlayManager()) signIn->StageStart();
     currentState = GameState::StageStartEnd;
     dm->UpdateUIText();
     repairAmount = dm->GetRepairAmount();
@@ -216,6 +277,7 @@ int Managers::StageNext() {
     if (UiTextManager* ui = uiTextManager()) ui->StageTextUpdate(next);
     if (EnemyManager* enemies = enemyManager()) enemies->StageNext(next);
     if (TowerMng) TowerMng->StageNext();
+    if (GooglePlayManager* signIn = googlePlayManager()) signIn->StageEnd();
     currentStage += 1;
     currentState = GameState::StageNextEnd;
     return currentStage;
@@ -260,6 +322,7 @@ void Managers::StageEnd(bool success) {
     dm->SaveData();
     dm->LoadData();
     currentState = GameState::StageEndEnd;
+    CloudSave();
     if (AudioMng) AudioMng->PlayMusic(AudioSourceType::MusicMain1);
     StageEndCnt += 1.0f;
     if (StageEndCnt >= 5.0f) {
@@ -483,6 +546,7 @@ void Managers::BuyRandomActiveSoldier() {
     TowerMng->BuyRandomActiveSoldier();
     dm->UpdateUIText();
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
+    CloudSave();
 }
 
 void Managers::SetCurrentSoldier(const std::string& soldierTypeStr, Transform* pos) {
@@ -610,6 +674,7 @@ void Managers::ShopBuy(ShopType shopType, GameObject* BtnObj, bool gameSpeedBtn)
 
     if (card) ui->SetSoldierNewInfo(*card);
     ui->ShopPanelLoad();
+    CloudSave();
     scene().log().Log("구매 성공 shoptype : " + ToString(shopType));
 }
 

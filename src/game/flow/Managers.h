@@ -10,6 +10,8 @@
 #include "game/battle/BattleEvents.h"
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
+#include "game/persistence/CloudEvents.h"
+#include "game/services/SignInEvents.h"
 #include "game/ui/RunStatus.h"
 #include "game/ui/ShopActions.h"
 
@@ -20,7 +22,9 @@ class AudioManager;
 class DataManager;
 class EnemyManager;
 class GameObject;
+class GooglePlayManager;
 class InputField;
+class QuestManager;
 class Scene;
 class Text;
 class TowerManager;
@@ -35,7 +39,12 @@ class GameData;
 // subsystems. Other behaviours find it by its object's name.
 class RunStatsRecorder;
 
-class Managers final : public Component, public BattleEvents, public RunStatus, public ShopActions {
+class Managers final : public Component,
+                       public BattleEvents,
+                       public RunStatus,
+                       public ShopActions,
+                       public CloudEvents,
+                       public SignInEvents {
 public:
     // Scene references, set by the scene content (the ones left unset are found by name at start-up).
     GameObject* MainCamera = nullptr;
@@ -47,6 +56,7 @@ public:
     GameObject* GooglePlayMng = nullptr; // carries the GooglePlayManager
     GameObject* LoginPanel = nullptr;
     GameObject* PopupObj = nullptr;
+    QuestManager* QuestMng = nullptr;
     AudioManager* AudioMng = nullptr;
     InputField* CouponText = nullptr;
     RunStatsRecorder* RunStats = nullptr; // the run's statistics and readouts; may be missing
@@ -83,16 +93,26 @@ public:
     // Loads.
     void GameLoad();
     void ReloadCloudLoadData();
-    void TableLoad();
+    void TableLoad() override;
     void PlayerDataLoad();
     void EnemyDataLoad();
     void TowerDataLoad();
     void UiDataLoad();
+    void QuestDataLoad();
     void CloudInit();
     void SetBuffsValue();
 
     // The cloud record's hand-off.
     void CloudLoad();
+
+    // Sign-in and cloud save, the controller's side. Without a sign-in they do nothing.
+    void LoginGoogleFirstLogin();
+    void LoginSuccess() override;
+    void CloudPreLoad() override;
+    void StartCloudLoadData();
+    void SuccessCloudLoadData(const std::string& cloudStr) override;
+    void FailCloudLoadData() override;
+    void CloudSave();
 
     // "English" or "Korean"; any other text changes nothing.
     void SetLanguage(const std::string& lang);
@@ -159,7 +179,7 @@ public:
     float GetSilverBonus() const override;
     void AdRewardSw(bool Success) { _adRewardSw = Success; }
     void CouponCheck();
-    void SetPopup(const std::string& str);
+    void SetPopup(const std::string& str) override;
     void CloseSettingPanel();
     void OpenReviewPanel();
     void OpenTwitter();
@@ -176,6 +196,7 @@ public:
     EnemyManager* enemyManager() const;
     UiTextManager* uiTextManager() const;
     ::fm::AdsManager* adsManager() const;
+    GooglePlayManager* googlePlayManager() const;
 
     // The run state, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRunState() const;
@@ -191,6 +212,7 @@ private:
     std::optional<Hit> RollHit(GameObject& soldier);
     void StageFinish(bool forceEnd);
     void FindManagers();
+    void FindGooglePlayMng();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
     // Applies the chosen speed unless a pause holds time still; the pause gives it back when it ends.
     void ApplyTimeScale();

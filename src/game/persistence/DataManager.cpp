@@ -18,9 +18,12 @@
 #include "game/data/RunRules.h"
 #include "game/data/SoldierClass.h"
 #include "game/data/TableData.h"
+#include "game/persistence/CloudEvents.h"
+#include "game/persistence/GPG_CloudSaveSystem.h"
 #include "game/persistence/NumberText.h"
 #include "game/persistence/PromptView.h"
 #include "game/persistence/RepairWorker.h"
+#include "game/persistence/SecurityPrefs.h"
 
 namespace fm {
 namespace {
@@ -59,6 +62,12 @@ int LevelAtkSpd(int level, const TableSoldier& row) {
     const bool fixed = soldierClass && soldierClass->fixedInterval;
     return fixed ? static_cast<int>(row.atkSpd) : row.atkSpd - level / 2;
 }
+
+// The coupon codes whose redemption marks travel with the cloud text, in the text's order.
+constexpr const char* kCouponCodes[] = {"Brightelm", "Lanternhook", "Pebblestream"};
+
+// How long a cloud fetch may take, in seconds of game time.
+constexpr float kCloudLoadSeconds = 10.0f;
 
 void SetText(Text* widget, std::string text) {
     if (widget) {
@@ -183,7 +192,14 @@ void DataManager::LoadMart() {
 }
 
 void DataManager::LoadSoldier() {
-    const std::string text = Records().GetString("soldier", "");
+    ReadSoldierList(Records().GetString("soldier", ""), *gameData, true);
+}
+
+void DataManager::LoadBuff() {
+    ReadBuffList(Records().GetString("buff", ""), *gameData);
+}
+
+void DataManager::ReadSoldierList(std::string_view text, GameData& record, bool withItems) {
     if (text.empty()) {
         return;
     }
@@ -203,13 +219,19 @@ void DataManager::LoadSoldier() {
             continue;
         }
         const TableSoldier& table = row->second;
-        SoldierData& sd = gameData->soldier[*type];
+        SoldierData& sd = record.soldier[*type];
         sd.index = *type;
         sd.level = *level;
-        sd.damage = GetSoldierAtk(*level, table);
         sd.count = *count;
-        sd.hp = GetSoldierHp(*level, table);
-        sd.atkSpd = GetSoldierAtkSpd(*level, table);
+        if (withItems) {
+            sd.damage = GetSoldierAtk(*level, table);
+            sd.hp = GetSoldierHp(*level, table);
+            sd.atkSpd = GetSoldierAtkSpd(*level, table);
+        } else {
+            sd.damage = Saturate(int64_t{table.damage} * *level);
+            sd.hp = Saturate(table.hp + (int64_t{*level} - 1) * (table.hp / 2));
+            sd.atkSpd = GetSoldierAtkSpdCloud(*level, table);
+        }
         sd.maxStack = table.maxStack;
         if (sd.maxStack > 1) {
             sd.stack = std::min(Saturate(int64_t{table.stack} + *level), static_cast<int>(sd.maxStack));
@@ -220,8 +242,7 @@ void DataManager::LoadSoldier() {
     }
 }
 
-void DataManager::LoadBuff() {
-    const std::string text = Records().GetString("buff", "");
+void DataManager::ReadBuffList(std::string_view text, GameData& record) {
     if (text.empty()) {
         return;
     }
@@ -238,7 +259,7 @@ void DataManager::LoadBuff() {
         if (row == TableData::buffData.end() || !level) {
             continue;
         }
-        BuffData& bd = gameData->buff[*type];
+        BuffData& bd = record.buff[*type];
         if (*type == Key(BuffType::Thorn) && ThornImage && !ThornImage->activeSelf()) {
             ThornImage->SetActive(true);
         }
@@ -613,6 +634,217 @@ void DataManager::CouponComplete(std::string_view couponKey) {
     Records().SetInt(couponKey, 1);
 }
 
+// --- cloud save -------------------------------------------------------------------------------------
+
+void DataManager::SaveDataCloud() {
+    // The same values go to the device on the way, in one group.
+    const RecordStore::Batch batch(Records());
+    cloudSb.clear();
+    SaveDefaultCloud();
+    SaveResourceCloud();
+    SaveMartCloud();
+    SaveSoldierCloud();
+    SaveBuffCloud();
+    SaveCouponCloud();
+    if (cloudSaveSystem) cloudSaveSystem->CloudSave(cloudSb);
+}
+
+void DataManager::SaveDefaultCloud() {
+    SaveDefault();
+    cloudSb += "first:" + SecurityPrefs::SetCloudInt(gameData->defaultData.first) + ",";
+}
+
+void DataManager::SaveResourceCloud() {
+    SaveResource();
+    cloudSb += "gold:" + SecurityPrefs::SetCloudInt(gameData->resource.gold) + ",";
+    cloudSb += "diamond:" + SecurityPrefs::SetCloudInt(gameData->resource.diamond) + ",";
+}
+
+void DataManager::SaveMartCloud() {
+    SaveMart();
+    cloudSb += "martLevel:" + SecurityPrefs::SetCloudInt(gameData->mart.level) + ",";
+}
+
+void DataManager::SaveSoldierCloud() {
+    saveStr.clear();
+    if (gameData->soldier.empty()) {
+        return;
+    }
+    AppendSoldierList(*gameData, saveStr);
+    Records().SetString("soldier", saveStr);
+    cloudSb += "soldier:" + SecurityPrefs::SetCloudString(saveStr) + ",";
+}
+
+void DataManager::SaveBuffCloud() {
+    saveStr.clear();
+    if (gameData->buff.empty()) {
+        return;
+    }
+    AppendBuffList(*gameData, saveStr);
+    Records().SetString("buff", saveStr);
+    cloudSb += "buff:" + SecurityPrefs::SetCloudString(saveStr) + ",";
+}
+
+void DataManager::SaveCouponCloud() {
+    std::string coupons;
+    for (const char* code : kCouponCodes) {
+        coupons += std::string(code) + ":" + std::to_string(Records().GetInt(code, 0)) + ",";
+    }
+    coupons.pop_back();
+    cloudSb += "coupon:" + SecurityPrefs::SetCloudString(coupons);
+}
+
+void DataManager::StartCloudLoadData(GameObject& managers) {
+    StartCoroutine(loadCloudData(&managers));
+}
+
+Routine DataManager::loadCloudData(GameObject* managers) {
+    _cloudStr.reset();
+    if (cloudSaveSystem) cloudSaveSystem->CloudLoad(this);
+    float elapsed = 0.0f;
+    for (;;) {
+        // Game time: while the game stands still (the settings panel is open) the wait never runs out.
+        co_await next_frame();
+        elapsed += scene().time().deltaTime;
+        CloudEvents* controller = CloudEvents::Of(managers);
+        if (_cloudStr) {
+            if (!CloudTextReadable(*_cloudStr)) {
+                scene().log().LogWarning(
+                    "The cloud save cannot be read (damaged or not ours); nothing restored");
+                _cloudStr = std::string();
+                if (controller) {
+                    controller->SetPopup(TableData::shopDescription == &TableData::shopDescriptionKr
+                                             ? "클라우드 저장을 읽을 수 없습니다. 아무것도 바뀌지 않았습니다."
+                                             : "The cloud save cannot be read. Nothing was changed.");
+                    controller->FailCloudLoadData();
+                }
+                co_return;
+            }
+            Records().SetString("cloudStr", *_cloudStr);
+            if (controller) controller->SuccessCloudLoadData(*_cloudStr);
+            co_return;
+        }
+        if (elapsed > kCloudLoadSeconds) {
+            _cloudStr = std::string();
+            if (controller) controller->FailCloudLoadData();
+            co_return;
+        }
+    }
+}
+
+bool DataManager::CloudTextReadable(std::string_view text) {
+    if (text.empty()) return true;
+    bool known = false;
+    for (const std::string_view piece : Split(text, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() < 2) continue;
+        const std::string_view name = fields[0];
+        if (name != "first" && name != "gold" && name != "diamond" && name != "martLevel" &&
+            name != "soldier" && name != "buff" && name != "coupon") {
+            continue;
+        }
+        if (!SecurityPrefs::Decrypt(fields[1])) return false;
+        known = true;
+    }
+    return known;
+}
+
+void DataManager::CloudLoadData() {
+    gameData = &_cloudGameData;
+    loadDataCloud();
+    UpdateUIText();
+}
+
+void DataManager::loadDataCloud() {
+    const SecurityPrefs prefs(scene().prefs(), scene().log()); // the cloud forms touch no stored entry
+    int first = -1, gold = -1, diamond = -1, martLevel = -1;
+    std::string soldier, buff, coupon;
+    DebugLog& log = scene().log();
+    const std::string cloudText = _cloudStr.value_or("");
+    for (const std::string_view piece : Split(cloudText, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() < 2) continue;
+        const std::string_view name = fields[0];
+        const auto number = [&](int& out, const char* message) {
+            out = prefs.GetCloudInt(fields[1], 0);
+            log.Log(std::string(message) + std::to_string(out));
+        };
+        const auto text = [&](std::string& out, const char* message) {
+            out = prefs.GetCloudString(fields[1], "");
+            log.Log(std::string(message) + out);
+        };
+        if (name == "first")
+            number(first, "Cloud Load First : ");
+        else if (name == "gold")
+            number(gold, "Cloud Load gold : ");
+        else if (name == "diamond")
+            number(diamond, "Cloud Load diamond : ");
+        else if (name == "martLevel")
+            number(martLevel, "Cloud Load martLevel : ");
+        else if (name == "soldier")
+            text(soldier, "Cloud Load soldierStr : ");
+        else if (name == "buff")
+            text(buff, "Cloud Load buffStr : ");
+        else if (name == "coupon")
+            text(coupon, "Cloud Load couponStr : ");
+    }
+    LoadDefaultCloud(first);
+    LoadResourceCloud(gold, diamond);
+    LoadMartCloud(martLevel);
+    LoadSoldierCloud(soldier);
+    LoadBuffCloud(buff);
+    LoadCloudCoupon(coupon);
+}
+
+void DataManager::LoadDefaultCloud(int first) {
+    _cloudGameData.defaultData.first = first;
+}
+
+void DataManager::LoadResourceCloud(int gold, int diamond) {
+    _cloudGameData.resource.gold = gold;
+    _cloudGameData.resource.diamond = diamond;
+}
+
+void DataManager::LoadMartCloud(int martLevel) {
+    Protocol::MartData& mart = _cloudGameData.mart;
+    mart.level = martLevel;
+    mart.hp = GetMartHp(martLevel);
+    mart.population = GetMartPopulation(martLevel);
+    mart.damage = Saturate(int64_t{martLevel} + 1);
+    mart.startGold = GetMartStartGold(martLevel);
+}
+
+void DataManager::LoadSoldierCloud(std::string_view text) {
+    ReadSoldierList(text, _cloudGameData, false);
+}
+
+void DataManager::LoadBuffCloud(std::string_view text) {
+    ReadBuffList(text, _cloudGameData);
+}
+
+void DataManager::LoadCloudCoupon(std::string_view text) {
+    if (text.empty()) return;
+    RecordStore& records = Records();
+    for (const std::string_view piece : Split(text, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() < 2) continue;
+        if (const auto mark = ParseInt(fields[1])) records.SetInt(fields[0], *mark);
+    }
+}
+
+void DataManager::SetCloudStr(std::string text) {
+    _cloudStr = std::move(text);
+}
+
+void DataManager::CloudInit() {
+    actorSoldierCount = 0;
+    dicMvpSoldier.clear();
+    dicDefenceTower.clear();
+    silverBonus = 1.0f;
+    _deviceGameData.Clear();
+    _cloudGameData.Clear();
+}
+
 bool DataManager::CloudLoadCheck() {
     _cloudStr = Records().GetString("cloudStr", "");
     return !_cloudStr->empty();
@@ -620,6 +852,17 @@ bool DataManager::CloudLoadCheck() {
 
 void DataManager::CloudLoadColplete() {
     Records().SetString("cloudStr", "");
+}
+
+void DataManager::KeepRestoredRecord() {
+    const RecordStore::Batch batch(Records());
+    SaveData();
+    CloudLoadColplete();
+}
+
+// A fetch still waiting when this owner goes (the scene reloads) has nobody to hand its text to.
+void DataManager::OnDisable() {
+    if (cloudSaveSystem && cloudSaveSystem->_dataMng == this) cloudSaveSystem->_dataMng = nullptr;
 }
 
 std::string DataManager::DescribeRecord() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include "game/data/DefenceTowerData.h"
 #include "game/data/Enums.h"
@@ -20,6 +21,7 @@
 namespace fm {
 
 class GameObject;
+class GPG_CloudSaveSystem;
 class PromptView;
 class Text;
 
@@ -130,9 +132,38 @@ public:
     bool CouponCheck(std::string_view str) const;
     void CouponComplete(std::string_view couponKey);
 
+    // Cloud save: the cloud text sent after every save point, and the restore from a fetched text.
+    GPG_CloudSaveSystem* cloudSaveSystem = nullptr; // the saved-games client, set by the scene content
+    std::string cloudSb;                            // the cloud text being built
+    void SaveDataCloud();
+    void SaveDefaultCloud();
+    void SaveResourceCloud();
+    void SaveMartCloud();
+    void SaveSoldierCloud();
+    void SaveBuffCloud();
+    void SaveCouponCloud();
+    // Fetches the cloud text, waiting at most 10 seconds of game time, and reports to the controller on
+    // `managers`.
+    void StartCloudLoadData(GameObject& managers);
+    void CloudLoadData();
+    void loadDataCloud();
+    void LoadDefaultCloud(int first);
+    void LoadResourceCloud(int gold, int diamond);
+    void LoadMartCloud(int martLevel);
+    void LoadSoldierCloud(std::string_view text);
+    void LoadBuffCloud(std::string_view text);
+    void LoadCloudCoupon(std::string_view text);
+    void SetCloudStr(std::string text);
+    void CloudInit();
     // A cloud text parked for the next start.
     bool CloudLoadCheck();
     void CloudLoadColplete();
+    // After a restore: the restored record is written to the device and the parked text cleared, together,
+    // so a crash in between restores again rather than losing the restore.
+    void KeepRestoredRecord();
+    // Whether a fetched cloud text can be restored: every entry the game reads decrypts, and there is one.
+    static bool CloudTextReadable(std::string_view text);
+    void OnDisable() override;
 
     // The record in use, one "name: value" line each, for the automation mode's state command.
     std::string DescribeRecord() const;
@@ -145,8 +176,9 @@ public:
     int bestStage() const { return _bestStage; }
     // Adds a finished run; it is stored with the next SaveData, in the same group as the run's reward.
     void AddRunSummary(RunSummary run);
-    // Where the record is read and written, and whether that works.
-    const RecordStore& recordStore() const { return Records(); }
+    // Where the record is read and written, and whether that works. Marks that must be stored together
+    // with a change of the record (a quest level with its diamonds) are written here, in one Batch.
+    RecordStore& recordStore() const { return Records(); }
 
 private:
     RecordStore& Records() const;
@@ -154,6 +186,10 @@ private:
     static void AppendSoldierList(const Protocol::GameData& record, std::string& out);
     // Appends "{index}:{level}" per owned item, comma-separated, in ascending type order.
     static void AppendBuffList(const Protocol::GameData& record, std::string& out);
+    // Reads a soldier list text into the record; the cloud form's values leave the items out.
+    void ReadSoldierList(std::string_view text, Protocol::GameData& record, bool withItems);
+    void ReadBuffList(std::string_view text, Protocol::GameData& record);
+    Routine loadCloudData(GameObject* managers);
 
     void LoadRunStats();
     void SaveRunStats();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/services/GooglePlayManager.h"
 #include "game/ui/RunStatus.h"
 
 namespace fm {
@@ -20,6 +21,14 @@ void SettingPanelScript::OnEnable() {
     const bool inRun = run && run->IsStageRunning();
     Show(ShopBtn, inRun);
     Show(StageEndBtn, inRun);
+    GameObject* loginManager = scene().Find("LoginManager");
+    const auto* signIn = loginManager ? loginManager->GetComponent<GooglePlayManager>() : nullptr;
+    // A cloud load reloads the whole scene, so the cloud buttons stay away from a run (and make room for the
+    // run's buttons).
+    const bool signedIn = signIn && signIn->LoginSuccess;
+    Show(CloudSaveBtn, signedIn && !inRun);
+    Show(CloudLoadBtn, signedIn && !inRun);
+    Show(GoogleLoginBtn, !signedIn && !inRun);
     scene().time().timeScale = 0.0f;
 }
 

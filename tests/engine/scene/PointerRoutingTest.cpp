@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/scene/ModalPanel.h"
 #include "engine/scene/RenderComponents.h"
@@ -110,6 +111,10 @@ struct ModalCase {
     Placement placement;
     bool blocked;
 };
+
+void PrintTo(const ModalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ModalPanels : public PointerRouting, public ::testing::WithParamInterface<ModalCase> {
 protected:

@@ -220,6 +220,10 @@ struct MachineFault {
     StoreProblem problem;
 };
 
+void PrintTo(const MachineFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const MachineFault machineFaults[] = {
     {"one file handle left", [](const fs::path&) { return LimitOpenFiles(1); }, true,
      StoreProblem::noFileHandles},

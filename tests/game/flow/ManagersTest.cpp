@@ -27,22 +27,92 @@ TEST_F(StartUpTest, LoadsEverythingInOrderOnTheFirstStart) {
     EXPECT_EQ(managers->currentState, GameState::Main);
 }
 
+// A cloud text parked by a restore: gold 4321, diamonds 77, base level 6, a gunner at level 3 and a sniper,
+// the coupon item, and the marks of two coupon codes.
+std::string RestoreText() {
+    return "first:" + SecurityPrefs::SetCloudInt(1) + ",gold:" + SecurityPrefs::SetCloudInt(4321) +
+           ",diamond:" + SecurityPrefs::SetCloudInt(77) + ",martLevel:" + SecurityPrefs::SetCloudInt(6) +
+           ",soldier:" + SecurityPrefs::SetCloudString("1001:3:9,2001:1:2") +
+           ",buff:" + SecurityPrefs::SetCloudString("1001:2") +
+           ",coupon:" + SecurityPrefs::SetCloudString("Brightelm:0,Lanternhook:1,Pebblestream:0");
+}
+
 class PendingCloudTextTest : public FlowFixture {
     void BeforeStart() override {
         SecurityPrefs p = prefs();
         p.SetInt("gold", 777);
         p.SetInt("first", 1);
-        p.SetString("cloudStr", "a parked cloud text");
+        p.SetInt("martLevel", 2);
+        p.SetInt("Brightelm", 1);
+        p.SetString("cloudStr", RestoreText());
     }
 };
 
-// Without a cloud client the parked text cannot be read: the device record loads and the text is cleared,
-// so the next start is an ordinary one.
-TEST_F(PendingCloudTextTest, ClearsTheTextAndKeepsTheDeviceRecord) {
-    EXPECT_FALSE(data->CloudLoadCheck());
-    EXPECT_EQ(record().resource.gold, 777);
-    EXPECT_EQ(LinesContaining("DataLoad - ").size(), 4u);
+// The restore builds the record from the parked text, not from the device's entries; the text is cleared
+// only once the restored record is on the device, so the next start loads it.
+TEST_F(PendingCloudTextTest, TheRecordComesFromTheTextAndStaysOnTheDevice) {
+    EXPECT_EQ(record().resource.gold, 4321);
+    EXPECT_EQ(record().resource.diamond, 77);
+    EXPECT_EQ(record().mart.level, 6);
+    EXPECT_EQ(record().mart.population, data->GetMartPopulation(6));
+    EXPECT_EQ(record().soldier.at(1001).level, 3);
+    EXPECT_EQ(record().soldier.at(1001).count, 9);
+    EXPECT_EQ(record().soldier.at(2001).count, 2);
+    EXPECT_EQ(record().buff.at(1001).level, 2);
+    EXPECT_TRUE(LinesContaining("PlayerDataLoad").empty()) << "the device record is not loaded";
+    EXPECT_EQ(prefs().GetString("cloudStr", ""), "");
+    EXPECT_EQ(prefs().GetInt("Brightelm", -1), 0) << "the text's coupon marks replace the device's";
+    EXPECT_EQ(prefs().GetInt("Lanternhook", -1), 1);
+
+    data->LoadData(); // what the next start reads
+    EXPECT_EQ(record().resource.gold, 4321);
+    EXPECT_EQ(record().mart.level, 6);
+    EXPECT_EQ(record().soldier.at(1001).level, 3);
 }
+
+struct CloudEntryCase {
+    const char* what;
+    std::string text;
+    int gold;
+    int martLevel;
+};
+
+std::ostream& operator<<(std::ostream& out, const CloudEntryCase& c) {
+    return out << c.what;
+}
+
+class CloudEntryTest : public FlowFixture, public ::testing::WithParamInterface<CloudEntryCase> {
+    void BeforeStart() override { prefs().SetString("cloudStr", GetParam().text); }
+};
+
+// The cloud text is read entry by entry: a value whose digest does not match reads as 0, a missing entry
+// leaves its number at -1, and names or pieces the game does not know are skipped.
+TEST_P(CloudEntryTest, ReadsEachEntryOnItsOwn) {
+    EXPECT_EQ(record().resource.gold, GetParam().gold);
+    EXPECT_EQ(record().mart.level, GetParam().martLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CloudEntryTest,
+    ::testing::Values(CloudEntryCase{"whole",
+                                     "gold:" + SecurityPrefs::SetCloudInt(50) +
+                                         ",martLevel:" + SecurityPrefs::SetCloudInt(3),
+                                     50, 3},
+                      CloudEntryCase{"gold digest does not match",
+                                     "gold:" + SecurityPrefs::Encrypt("999" + std::string(32, '0')) +
+                                         ",martLevel:" + SecurityPrefs::SetCloudInt(3),
+                                     0, 3},
+                      CloudEntryCase{"no base level", "gold:" + SecurityPrefs::SetCloudInt(50), 50, -1},
+                      CloudEntryCase{"unknown names and bare pieces",
+                                     "hat:" + SecurityPrefs::SetCloudInt(5) +
+                                         ",,lonely,gold:" + SecurityPrefs::SetCloudInt(8),
+                                     8, -1}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // --- item values for a run ------------------------------------------------------------------------------
 
@@ -249,6 +319,10 @@ struct BossRewardCase {
     ResourceType resource;
     int paid;
 };
+
+void PrintTo(const BossRewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BossRewardTest : public FlowFixture, public ::testing::WithParamInterface<BossRewardCase> {};
 

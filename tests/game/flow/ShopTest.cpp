@@ -1,5 +1,6 @@
 #include <chrono>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ struct EntryCase {
     float timeScale;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << ToString(c.type);
+}
+
 class ShopEntryTest : public ShopTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ShopEntryTest, TakesItsPriceAndGivesItsEffect) {
@@ -119,6 +124,10 @@ struct RefusedCase {
     int diamond;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << ToString(c.type);
+}
+
 class RefusedPurchaseTest : public ShopTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedPurchaseTest, ChangesNothing) {
@@ -146,6 +155,10 @@ struct UnwatchedCase {
     bool ready;
     Result answer;
 };
+
+void PrintTo(const UnwatchedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UnwatchedVideoTest : public ShopTest, public ::testing::WithParamInterface<UnwatchedCase> {};
 
