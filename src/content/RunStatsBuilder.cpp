@@ -54,11 +54,11 @@ void BuildWaveReadout(InterfaceContext& c, RunStatsRecorder& recorder) {
                           .transform();
     auto half = [&](float x, const char* icon, const words::Words& caption, const char* name) {
         ui::Picture(c.scene, "Icon", pill, icon, {x - 66.0f, 0.0f}, {28.0f, 28.0f});
-        Text& label = ui::Localized(ui::Label(c.scene, "Caption", pill, caption.english, {x - 10.0f, 1.0f},
-                                              {84.0f, 34.0f}, 18.0f, kSoftText),
+        Text& label = ui::Localized(ui::Label(c.scene, "Caption", pill, caption.english, {x - 14.0f, 1.0f},
+                                              {80.0f, 34.0f}, 18.0f, kSoftText),
                                     caption);
         label.shrinkToFit = true;
-        Text& value = ui::Label(c.scene, name, pill, "0", {x + 48.0f, 1.0f}, {56.0f, 34.0f}, 22.0f,
+        Text& value = ui::Label(c.scene, name, pill, "0", {x + 60.0f, 1.0f}, {44.0f, 34.0f}, 22.0f,
                                 Color::White(), Text::Align::Left);
         value.shrinkToFit = true;
         return &value;

@@ -61,6 +61,14 @@ std::vector<Line> SummaryLines(const std::string& out) {
     return lines;
 }
 
+TEST(BotTest, ClosesTheReviewPromptOfTheFifthRunEndAndPlaysOn) {
+    test::TempDir dir;
+    std::ostringstream out, err;
+    BotGame game(dir.path());
+    EXPECT_EQ(Bot(game.scene, out, err).Play(6), 0) << err.str();
+    EXPECT_EQ(SummaryLines(out.str()).size(), 6u) << out.str();
+}
+
 TEST(BotTest, PlaysRunsUntilTheTowerFallsGrowsTheBaseAndSavesTheGold) {
     test::TempDir dir;
     std::ostringstream out, err;
