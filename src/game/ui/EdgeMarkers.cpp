@@ -21,8 +21,9 @@ EdgeMarkers::Placement EdgeMarkers::Place(Vector2 target, Vector2 visibleMin, Ve
     float reach = 1.0f;
     if (away.x != 0.0f) reach = std::min(reach, half.x / std::fabs(away.x));
     if (away.y != 0.0f) reach = std::min(reach, half.y / std::fabs(away.y));
-    const float heading = std::atan2(away.y, away.x) * math::Rad2Deg;
-    return {true, centre + away * reach, heading - 90.0f};
+    float turn = std::atan2(away.y, away.x) * math::Rad2Deg - 90.0f;
+    if (turn <= -180.0f) turn += 360.0f; // straight down is a half turn, whichever way
+    return {true, centre + away * reach, turn};
 }
 
 void EdgeMarkers::LateUpdate() {
