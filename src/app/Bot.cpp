@@ -100,6 +100,8 @@ void Bot::CloseStartPanels() {
     }
     if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
     if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+    // Every fifth run end asks for a review, over the start button.
+    if (_scene.Find("ReviewPanel")) Press("ReviewCloseBtn");
 }
 
 // From the sign-in panel when it shows (the first start), else from the settings panel; then waits for the

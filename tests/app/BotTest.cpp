@@ -15,6 +15,7 @@
 #include "game/battle/TowerManager.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
+#include "game/ui/PromptPanels.h"
 
 #include "app/HeadlessRunner.h"
 #include "content/GameScene.h"
@@ -96,6 +97,17 @@ TEST(BotTest, PlaysRunsUntilTheTowerFallsGrowsTheBaseAndSavesTheGold) {
     EXPECT_EQ(saved.resource.gold, gold);
     EXPECT_EQ(saved.mart.level, level);
     EXPECT_GE(level, lines.back().baseLevel);
+}
+
+// The review request comes up at every fifth run end and lies over the start button.
+TEST(BotTest, ClosesTheReviewRequestBeforeItsNextRun) {
+    test::TempDir dir;
+    std::ostringstream out, err;
+    BotGame game(dir.path());
+    game.scene.Tick(HeadlessRunner::kFrameSeconds);
+    game.On<PromptPanels>("PromptPanels").ShowReview();
+    EXPECT_EQ(Bot(game.scene, out, err).Play(1), 0) << err.str();
+    EXPECT_EQ(SummaryLines(out.str()).size(), 1u) << out.str();
 }
 
 TEST(BotTest, GivesUpARunThatOutlastsTheTimeLimitAndPlaysOn) {
