@@ -67,6 +67,8 @@ void BuildWaveReadout(InterfaceContext& c, RunStatsRecorder& recorder) {
     };
     recorder.MonstersLeftText = half(-88.0f, "IconSkull", words::kMonstersLeft, "MonstersLeftText");
     recorder.KillCountText = half(88.0f, "ItemSword", words::kKills, "KillCountText");
+    // Under the defence-tower menu, whose window covers the top of the run screen while it is open.
+    if (c.ui.DefenceTowerBtn) pill.SetSiblingIndex(c.ui.DefenceTowerBtn->transform.GetSiblingIndex());
 }
 
 void BuildTowerHpText(Scene& scene, RunStatsRecorder& recorder) {

@@ -134,6 +134,9 @@ TEST_F(RunStatsTest, TheWaveReadoutsCaptionsAndCountsSitSideBySideInsideThePill)
     for (Transform* child : pill->transform.children())
         if (child->gameObject().GetComponent<Text>()) texts.push_back(boxOf(*child));
     ASSERT_EQ(texts.size(), 4u) << "two captions and two counts";
+    EXPECT_LT(pill->transform.GetSiblingIndex(),
+              run.scene.Find("CenterBuildBtn")->transform.GetSiblingIndex())
+        << "drawn under the defence-tower menu the build button opens";
     for (size_t i = 0; i < texts.size(); ++i) {
         const Box& a = texts[i];
         EXPECT_TRUE(a.left >= outer.left && a.right <= outer.right) << a.name << " leaves the pill";
