@@ -65,7 +65,8 @@ private:
         Button* card;           // the soldier card to choose first, or none
         std::string_view button;
     };
-    // What a new player meets first: the tutorial to page through, and the day's reward to claim.
+    // What a player meets on the main screen: the tutorial to page through, the day's reward to claim, and
+    // every fifth run end the review prompt to close.
     void CloseStartPanels();
     void SpendGold();
     void SpendDiamonds();

@@ -169,7 +169,9 @@ Automation scripts (--headless)
                         centre, y up), then one frame.
   stick X Y             Hold the steering vector (X, Y), as the keyboard or a gamepad would.
   release               Let the steering vector go.
-  key NAME              Press a key for one frame (names as SDL writes them: Escape, Return, Space, A).
+  key NAME              Press and let go of a key within one frame (names as SDL writes them: Escape,
+                        Return, Up, Down, Left, Right, Tab, Shift+Tab, P, A).
+  background on|off     Put the window in the background (the game shows "Paused") or bring it back.
   wait SECONDS          Run frames until that much game time has passed (scaled by the game speed; an
                         error while game time stands still). At most 86400 (a day).
   frames N              Run N frames, at most 5184000 (a day at 60 frames a second).

@@ -91,7 +91,13 @@ std::string HeadlessRunner::Execute(const ScriptCommand& c) {
         return {};
     case Kind::Release: _scene.input().SetKeyAxis({}); return {};
     case Kind::Key:
+        // A tap: pressed and let go within the frame.
         _scene.input().PressKey(c.argument);
+        _scene.input().ReleaseKey(c.argument);
+        Frame();
+        return {};
+    case Kind::Background:
+        _scene.input().SetFocused(c.argument != "on");
         Frame();
         return {};
     case Kind::Wait: {

@@ -125,6 +125,14 @@ ScriptCommand::Parsed ScriptCommand::Parse(std::string_view rawLine) {
         c.argument = std::string(args[0]);
         return ok(c);
     }
+    if (verb == "background") {
+        c.kind = Kind::Background;
+        if (!expect(1, "background on|off")) return result;
+        if (args[0] != "on" && args[0] != "off")
+            return fail("background needs on or off, not \"" + std::string(args[0]) + "\"");
+        c.argument = std::string(args[0]);
+        return ok(c);
+    }
     if (verb == "wait") {
         c.kind = Kind::Wait;
         if (!expect(1, "wait SECONDS")) return result;

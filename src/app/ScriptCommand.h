@@ -18,6 +18,7 @@ struct ScriptCommand {
         Stick,
         Release,
         Key,
+        Background,
         Wait,
         Frames,
         Clock,
@@ -32,8 +33,9 @@ struct ScriptCommand {
     };
 
     Kind kind = Kind::Quit;
-    std::string argument; // the object, key or file; for names and paths the rest of the line
-    std::string typed;    // type: the text, the rest of the line after the name
+    std::string
+        argument; // the object, key or file; for names and paths the rest of the line; background: on|off
+    std::string typed; // type: the text, the rest of the line after the name
     PointerEvent::Type pointer = PointerEvent::Type::Down;
     Vector2 position;     // pointer (canvas units) and stick
     float seconds = 0.0f; // wait, hold

@@ -61,7 +61,11 @@ int WindowedGame::Run() {
         if (_window.focused() != wasFocused) {
             wasFocused = _window.focused();
             _audio.SetPaused(!wasFocused);
-            if (!wasFocused) input.ReleaseAll();
+            _scene.input().SetFocused(wasFocused);
+            if (!wasFocused) {
+                input.ReleaseAll();
+                _scene.Tick(0.0f); // a frame without time, so the game shows that it stands still
+            }
             last = SDL_GetPerformanceCounter();
             behind = 0.0;
             redraw = true;

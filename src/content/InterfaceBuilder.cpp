@@ -104,6 +104,7 @@ void BuildInterface(Scene& scene) {
         BuildMessageOverlays(context); // the popup shows over every panel
         BuildSaveWarning(context);
         BuildSignIn(context); // after the settings panel: it hands the cloud buttons to the sign-in object
+        BuildKeyboardControls(context);
         Wire(scene, managers, ui, dataObject, uiObject, context.championBanner);
     });
 }

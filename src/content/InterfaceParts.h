@@ -57,6 +57,9 @@ void BuildInGameShopPanel(InterfaceContext& c);
 void BuildMessageOverlays(InterfaceContext& c);
 // The sign-in object (kept across scene loads) and the sign-in panel.
 void BuildSignIn(InterfaceContext& c);
+// The keyboard and gamepad: the focus ring and the paused label over everything, Escape and pause keys,
+// and the cancel button of every modal panel.
+void BuildKeyboardControls(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 // The quest manager with the quest and daily reward panels, and their buttons on the main screen.

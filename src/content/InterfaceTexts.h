@@ -16,6 +16,7 @@ constexpr Words kHire{"Hire", "고용"};
 constexpr Words kAttack{"Attack +", "공격력 +"};
 constexpr Words kTeleport{"Recall", "귀환"};
 constexpr Words kGather{"Gather", "집결"};
+constexpr Words kHoldHint{"hold", "꾹 누르기"};
 constexpr Words kSettings{"Settings", "설정"};
 constexpr Words kResult{"Battle Result", "전투 결과"};
 constexpr Words kStage{"Stage", "스테이지"};

@@ -5,6 +5,7 @@
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
 #include "game/ui/HoldButton.h"
+#include "game/ui/HoldGauge.h"
 #include "game/ui/JoyStick.h"
 #include "game/ui/MainCamera_Action.h"
 #include "game/ui/UiTextManager.h"
@@ -49,6 +50,31 @@ ActionFace ActionButton(InterfaceContext& c, Transform& parent, const char* name
         price->shrinkToFit = true;
     }
     return {button, price};
+}
+
+// Where a price would be, a track that reads "hold" and fills while the control is held, and a glow
+// around the control meanwhile.
+void BuildHoldGauge(InterfaceContext& c, HoldButton& hold) {
+    using namespace style;
+    Transform& t = hold.transform();
+    Image& glow = ui::Panel(c.scene, "HoldGlow", t, {0.0f, 0.0f}, kActionButtonSize + Vector2{6.0f, 6.0f},
+                            Color::Clear(), kButtonRadius + 3.0f, kGoldText, 4.0f);
+    glow.gameObject().SetActive(false);
+    const Vector2 track{kActionButtonSize.x - 28.0f, 24.0f};
+    Transform& bar =
+        ui::Panel(c.scene, "HoldTrack", t, {0.0f, -37.0f}, track, kPillFill, track.y / 2, kSlateRim, 2.0f)
+            .transform();
+    Image& fill = ui::Panel(c.scene, "HoldFill", bar, {0.0f, 0.0f}, track - Vector2{4.0f, 4.0f},
+                            Color::Hex(0xe9b949), (track.y - 4.0f) / 2);
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    ui::Localized(ui::Label(c.scene, "Hint", bar, words::kHoldHint.english, {0.0f, 1.0f}, track, 16.0f,
+                            Color::White(), Text::Align::Center, false),
+                  words::kHoldHint);
+    HoldGauge& gauge = hold.gameObject().AddComponent<HoldGauge>();
+    gauge.button = &hold;
+    gauge.fill = &fill;
+    gauge.glow = &glow.gameObject();
 }
 
 void BuildStick(InterfaceContext& c, Transform& parent) {
@@ -111,6 +137,7 @@ void BuildRunScreen(InterfaceContext& c) {
     hold.onRelease = [&managers = c.managers] {
         if (managers.TowerMng) managers.TowerMng->GoCenterEnd();
     };
+    BuildHoldGauge(c, hold);
 
     // Centre view toggles: one tap shows the whole field, the next follows the squad again.
     Button& center =

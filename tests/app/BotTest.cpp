@@ -15,7 +15,6 @@
 #include "game/battle/TowerManager.h"
 #include "game/flow/Managers.h"
 #include "game/persistence/DataManager.h"
-#include "game/ui/PromptPanels.h"
 
 #include "app/HeadlessRunner.h"
 #include "content/GameScene.h"
@@ -62,6 +61,14 @@ std::vector<Line> SummaryLines(const std::string& out) {
     return lines;
 }
 
+TEST(BotTest, ClosesTheReviewPromptOfTheFifthRunEndAndPlaysOn) {
+    test::TempDir dir;
+    std::ostringstream out, err;
+    BotGame game(dir.path());
+    EXPECT_EQ(Bot(game.scene, out, err).Play(6), 0) << err.str();
+    EXPECT_EQ(SummaryLines(out.str()).size(), 6u) << out.str();
+}
+
 TEST(BotTest, PlaysRunsUntilTheTowerFallsGrowsTheBaseAndSavesTheGold) {
     test::TempDir dir;
     std::ostringstream out, err;
@@ -97,17 +104,6 @@ TEST(BotTest, PlaysRunsUntilTheTowerFallsGrowsTheBaseAndSavesTheGold) {
     EXPECT_EQ(saved.resource.gold, gold);
     EXPECT_EQ(saved.mart.level, level);
     EXPECT_GE(level, lines.back().baseLevel);
-}
-
-// The review request comes up at every fifth run end and lies over the start button.
-TEST(BotTest, ClosesTheReviewRequestBeforeItsNextRun) {
-    test::TempDir dir;
-    std::ostringstream out, err;
-    BotGame game(dir.path());
-    game.scene.Tick(HeadlessRunner::kFrameSeconds);
-    game.On<PromptPanels>("PromptPanels").ShowReview();
-    EXPECT_EQ(Bot(game.scene, out, err).Play(1), 0) << err.str();
-    EXPECT_EQ(SummaryLines(out.str()).size(), 1u) << out.str();
 }
 
 TEST(BotTest, GivesUpARunThatOutlastsTheTimeLimitAndPlaysOn) {

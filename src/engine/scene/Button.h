@@ -8,7 +8,7 @@
 
 namespace fm {
 
-class Button final : public Component, public PointerHandler {
+class Button final : public Component, public PointerHandler, public SubmitHandler {
 public:
     bool interactable = true;
     std::function<void()> onClick;
@@ -26,6 +26,8 @@ public:
             onClick();
     }
     void OnDisable() override { _pressed = false; }
+    bool CanFocus() const override { return interactable; }
+    void OnSubmit() override { Click(); }
 
 private:
     bool _pressed = false;

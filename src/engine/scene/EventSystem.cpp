@@ -1,6 +1,8 @@
 #include "engine/scene/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <tuple>
 
 #include "engine/scene/GameObject.h"
@@ -61,7 +63,7 @@ void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInO
 // Numbers the shown elements of one canvas in drawing order (a nested canvas draws on its own), noting
 // the widget's number and the last open modal panel's.
 struct DrawWalk {
-    const GameObject& widget;
+    const GameObject* widget;
     int next = 0;
     int widgetAt = -1;
     int modalAt = -1;
@@ -70,7 +72,7 @@ struct DrawWalk {
     void Walk(const GameObject& object, const GameObject& canvas) {
         if (&object != &canvas && object.GetComponent<Canvas>()) return;
         const int at = next++;
-        if (&object == &widget) widgetAt = at;
+        if (&object == widget) widgetAt = at;
         if (auto* panel = object.GetComponent<ModalPanel>(); panel && panel->enabled()) {
             modal = &object;
             modalAt = at;
@@ -81,16 +83,7 @@ struct DrawWalk {
     }
 };
 
-bool Inside(const GameObject& object, const GameObject& panel) {
-    for (const Transform* t = &object.transform; t; t = t->parent()) {
-        if (&t->gameObject() == &panel) return true;
-    }
-    return false;
-}
-
-} // namespace
-
-bool EventSystem::BlockedByModal(const Scene& scene, const GameObject& widget) {
+DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget) {
     std::vector<CanvasInOrder> canvases;
     int index = 0;
     for (const GameObject* root : scene.roots()) {
@@ -102,8 +95,179 @@ bool EventSystem::BlockedByModal(const Scene& scene, const GameObject& widget) {
     DrawWalk walk{widget};
     for (const CanvasInOrder& canvas : canvases)
         walk.Walk(*canvas.object, *canvas.object);
+    return walk;
+}
+
+SubmitHandler* SubmitHandlerOn(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* h = dynamic_cast<SubmitHandler*>(c.get())) return h;
+    }
+    return nullptr;
+}
+
+bool Focusable(const Scene& scene, const GameObject& object) {
+    if (!object.activeInHierarchy() || !object.GetComponent<RectTransform>()) return false;
+    SubmitHandler* handler = SubmitHandlerOn(object);
+    return handler && handler->CanFocus() && !EventSystem::BlockedByModal(scene, object);
+}
+
+void CollectFocusable(const Scene& scene, GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* canvas = object.GetComponent<Canvas>();
+        canvas && canvas->renderMode != Canvas::RenderMode::ScreenSpace)
+        return; // world canvases move with the camera; their controls are reached in the world
+    if (Focusable(scene, object)) out.push_back(&object);
+    for (Transform* child : object.transform.children())
+        CollectFocusable(scene, child->gameObject(), out);
+}
+
+GameObject* NearestTo(const std::vector<GameObject*>& candidates, Vector2 point) {
+    GameObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (GameObject* c : candidates) {
+        float d = (EventSystem::CanvasCentre(*c) - point).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = c;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Reading order: rows from the top (within a few units they count as one row), left to right in a row.
+bool ReadsBefore(const GameObject* a, const GameObject* b) {
+    constexpr float kRow = 24.0f;
+    Vector2 pa = EventSystem::CanvasCentre(*a), pb = EventSystem::CanvasCentre(*b);
+    if (std::abs(pa.y - pb.y) > kRow) return pa.y > pb.y;
+    return pa.x < pb.x;
+}
+
+bool Inside(const GameObject& object, const GameObject& panel) {
+    for (const Transform* t = &object.transform; t; t = t->parent()) {
+        if (&t->gameObject() == &panel) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool EventSystem::BlockedByModal(const Scene& scene, const GameObject& widget) {
+    DrawWalk walk = WalkCanvases(scene, &widget);
     if (!walk.modal || Inside(widget, *walk.modal)) return false;
     return walk.widgetAt < walk.modalAt;
+}
+
+GameObject* EventSystem::TopModalPanel(const Scene& scene) {
+    return const_cast<GameObject*>(WalkCanvases(scene, nullptr).modal);
+}
+
+std::vector<GameObject*> EventSystem::FocusCandidates(const Scene& scene) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : scene.roots()) {
+        if (root->activeSelf() && root->GetComponent<Canvas>()) CollectFocusable(scene, *root, out);
+    }
+    return out;
+}
+
+// Of the controls ahead, the one with the least distance ahead plus twice the distance aside, so a
+// neighbour in the same row or column wins over a nearer one off to the side.
+GameObject* EventSystem::NearestInDirection(const std::vector<GameObject*>& candidates,
+                                            const GameObject& from, Vector2 direction) {
+    const Vector2 at = CanvasCentre(from);
+    const Vector2 side{-direction.y, direction.x};
+    GameObject* best = nullptr;
+    float bestCost = 0.0f;
+    for (GameObject* c : candidates) {
+        if (c == &from) continue;
+        const Vector2 to = CanvasCentre(*c) - at;
+        const float ahead = Vector2::Dot(direction, to);
+        if (ahead <= 0.0f) continue;
+        const float cost = ahead + 2.0f * std::abs(Vector2::Dot(side, to));
+        if (!best || cost < bestCost) {
+            best = c;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+Vector2 EventSystem::CanvasCentre(const GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    Vector2 centre =
+        rect ? Vector2{(0.5f - rect->pivot.x) * rect->size.x, (0.5f - rect->pivot.y) * rect->size.y}
+             : Vector2{};
+    return CanvasMatrix(object.transform).Apply(centre);
+}
+
+void EventSystem::SetFocus(GameObject* control) {
+    _focused = control;
+    if (control) _lastFocusAt = CanvasCentre(*control);
+}
+
+void EventSystem::MoveFocus(const std::vector<GameObject*>& candidates, GameObject* to) {
+    if (!to) to = NearestTo(candidates, _lastFocusAt);
+    if (to) SetFocus(to);
+    _focusShown = _focused != nullptr;
+}
+
+void EventSystem::Navigate(Scene& scene, const Input& input) {
+    auto down = [&](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&](const char* n) { return input.GetKeyDown(n); });
+    };
+    auto up = [&](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&](const char* n) { return input.GetKeyUp(n); });
+    };
+    const bool submit = down({"Return", "Keypad Enter"});
+    const bool letGo = up({"Return", "Keypad Enter"});
+
+    // A control that went away (hidden, or covered by a panel) loses the focus; while the player steers
+    // by keys it passes to the nearest control still there. A control a panel covered gets it back when
+    // the panel closes.
+    if (_focused && !Focusable(scene, *_focused)) {
+        if (_focused->activeInHierarchy()) _covered = _focused;
+        _focused = nullptr;
+        if (_focusShown) {
+            const bool uncovered = _covered && Focusable(scene, *_covered);
+            MoveFocus(FocusCandidates(scene), uncovered ? _covered : nullptr);
+        }
+    }
+
+    const struct {
+        const char* key;
+        Vector2 direction;
+    } arrows[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+    const bool arrowsFree = !directionsSteer || TopModalPanel(scene);
+    const Vector2* direction = nullptr;
+    for (const auto& arrow : arrows) {
+        if (arrowsFree && input.GetKeyDown(arrow.key)) direction = &arrow.direction;
+    }
+    const bool forward = down({"Tab"}), back = down({"Shift+Tab"});
+
+    if (direction || forward || back || (submit && !focusShown())) {
+        std::vector<GameObject*> candidates = FocusCandidates(scene);
+        if (!focusShown()) {
+            // The first key only shows where the focus is.
+            MoveFocus(candidates, _focused && Focusable(scene, *_focused) ? _focused : nullptr);
+        } else if (direction) {
+            MoveFocus(candidates, NearestInDirection(candidates, *_focused, *direction));
+        } else if (forward || back) {
+            std::stable_sort(candidates.begin(), candidates.end(), ReadsBefore);
+            auto at = std::find(candidates.begin(), candidates.end(), _focused);
+            const auto n = static_cast<long>(candidates.size());
+            const long i = at == candidates.end() ? 0 : (at - candidates.begin() + (forward ? 1 : n - 1)) % n;
+            MoveFocus(candidates, candidates[static_cast<size_t>(i)]);
+        }
+    } else if (submit && _focused) {
+        if (SubmitHandler* handler = SubmitHandlerOn(*_focused)) {
+            _submitted = _focused;
+            handler->OnSubmit();
+        }
+    }
+    if (letGo && _submitted) {
+        if (SubmitHandler* handler = SubmitHandlerOn(*_submitted)) handler->OnSubmitRelease();
+        _submitted = nullptr;
+    }
 }
 
 Affine2 EventSystem::CanvasMatrix(const Transform& t) {
@@ -156,10 +320,12 @@ void EventSystem::Process(Scene& scene, const std::vector<PointerEvent>& events)
                                   [&](const Press& p) { return p.pointerId == e.pointerId; });
         switch (e.type) {
         case PointerEvent::Type::Down: {
+            _focusShown = false;
             if (press != _presses.end()) _presses.erase(press);
             GameObject* target = HandlerObject(RaycastTarget(scene, e.position));
             if (!target || BlockedByModal(scene, *target)) break;
             _presses.push_back({e.pointerId, target});
+            if (SubmitHandlerOn(*target)) SetFocus(target); // the keys go on from the control last pressed
             if (PointerHandler* h = HandlerOn(*target)) h->OnPointerDown(e);
             break;
         }

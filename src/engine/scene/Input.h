@@ -27,15 +27,31 @@ public:
     virtual void OnPointerClick(const PointerEvent& /*e*/) {}
 };
 
+// A control that the keyboard and gamepad can reach: it takes the focus, and Enter (the pad's A) presses
+// it; the release of that key lets go of it again.
+class SubmitHandler {
+public:
+    virtual ~SubmitHandler() = default;
+    virtual bool CanFocus() const { return true; }
+    virtual void OnSubmit() = 0;
+    virtual void OnSubmitRelease() {}
+};
+
 // What the platform feeds in each frame: pointer events, the steering vector of keyboard and gamepad,
-// the keys pressed this frame and the text typed.
+// the keys pressed and released this frame (by name: "Return", "Escape", "Up", "P" ...), the text typed,
+// and whether the window has the focus.
 class Input {
 public:
     void QueuePointer(PointerEvent e) { _pending.push_back(e); }
     void SetKeyAxis(Vector2 axis) { _keyAxis = axis; }
     Vector2 keyAxis() const { return _keyAxis; }
     void PressKey(std::string_view name) { _pendingKeys.emplace_back(name); }
+    void ReleaseKey(std::string_view name) { _pendingReleases.emplace_back(name); }
     bool GetKeyDown(std::string_view name) const;
+    bool GetKeyUp(std::string_view name) const;
+    // Whether the game's window is in front; a game in the background stands still.
+    void SetFocused(bool focused) { _focused = focused; }
+    bool focused() const { return _focused; }
     // Text the keyboard produced (UTF-8), as a text field takes it this frame.
     void TypeText(std::string_view text) { _pendingText.append(text); }
     const std::string& typedText() const { return _typedText; }
@@ -47,9 +63,12 @@ private:
     std::vector<PointerEvent> _pending;
     std::vector<std::string> _pendingKeys;
     std::vector<std::string> _keysDown;
+    std::vector<std::string> _pendingReleases;
+    std::vector<std::string> _keysUp;
     std::string _pendingText;
     std::string _typedText;
     Vector2 _keyAxis;
+    bool _focused = true;
 };
 
 } // namespace fm

@@ -236,6 +236,7 @@ void Scene::Tick(float frameSeconds) {
     if (_services.games) _services.games->DeliverResults();
     _input.BeginFrame(_frameEvents);
     _eventSystem.Process(*this, _frameEvents);
+    _eventSystem.Navigate(*this, _input);
 
     RunStarts();
     _fixedAccumulator += dt * _time.timeScale;

@@ -8,8 +8,9 @@
 namespace fm {
 
 // A control that acts while it is held: onPress when the finger goes down on it, onRelease when the
-// finger lifts (wherever it is then) or the control is hidden while held.
-class HoldButton final : public Component, public PointerHandler {
+// finger lifts (wherever it is then) or the control is hidden while held. Enter (the pad's A) holds it
+// the same way while the key is down.
+class HoldButton final : public Component, public PointerHandler, public SubmitHandler {
 public:
     std::function<void()> onPress;
     std::function<void()> onRelease;
@@ -19,6 +20,8 @@ public:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnDisable() override;
+    void OnSubmit() override { OnPointerDown({}); }
+    void OnSubmitRelease() override { Release(); }
 
 private:
     void Release();

@@ -84,6 +84,14 @@ void JoyStick::Drop() {
     SetJoyStickColor(kIdleAlpha);
 }
 
+void JoyStick::OnEnable() {
+    scene().eventSystem().directionsSteer = true;
+}
+
+void JoyStick::OnDisable() {
+    scene().eventSystem().directionsSteer = false;
+}
+
 // Keyboard and gamepad steer through the same vector while no finger is on the stick; the knob leans
 // the same way at the rest position so the player sees where the squad goes.
 void JoyStick::Update() {

@@ -30,6 +30,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // While the stick is on screen the arrow keys and the d-pad steer instead of moving the focus.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void PointDown(Vector2 pointer);
     void Drag(const PointerEvent& baseEventData);

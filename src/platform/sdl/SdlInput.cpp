@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/sdl/Letterbox.h"
 
@@ -24,6 +25,30 @@ int Direction(SDL_Scancode code) {
     case SDL_SCANCODE_DOWN: return kDown;
     default: return -1;
     }
+}
+
+// The keyboard's names for the pad's buttons: A presses, B goes back, the d-pad moves the focus, the
+// shoulders step through the controls and Start pauses.
+const char* PadKeyName(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "Return";
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: return "Escape";
+    case SDL_CONTROLLER_BUTTON_START: return "P";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Tab";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Shift+Tab";
+    default: return nullptr;
+    }
+}
+
+std::string KeyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_AC_BACK) return "Escape";
+    if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT) != 0) return "Shift+Tab";
+    return SDL_GetKeyName(key.sym);
 }
 
 Vector2 Clamped(Vector2 v) {
@@ -79,10 +104,12 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& points) {
     case SDL_KEYUP: {
         int dir = Direction(e.key.keysym.scancode);
         if (dir >= 0) _held[dir] = e.type == SDL_KEYDOWN;
-        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
-            SDL_Keycode key = e.key.keysym.sym;
-            _input.PressKey(key == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(key));
-        }
+        if (e.key.repeat != 0) break;
+        const std::string name = KeyName(e.key.keysym);
+        if (e.type == SDL_KEYDOWN)
+            _input.PressKey(name);
+        else
+            _input.ReleaseKey(name);
         break;
     }
     case SDL_TEXTINPUT: _input.TypeText(e.text.text); break;
@@ -97,10 +124,12 @@ void SdlInput::Handle(const SDL_Event& e, const Letterbox& points) {
         });
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
-            _input.PressKey("Escape");
-        } else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-            _input.PressKey("Return");
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = PadKeyName(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                _input.PressKey(name);
+            else
+                _input.ReleaseKey(name);
         }
         break;
     default: break;

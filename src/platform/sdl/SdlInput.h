@@ -12,8 +12,9 @@ namespace fm {
 class Letterbox;
 
 // Turns SDL's input into the scene's: mouse and touch become pointer events in canvas units; WASD, the
-// arrow keys, the gamepad's d-pad and left stick steer; key presses arrive by SDL's key names (the
-// Android back key and the gamepad's B as "Escape", the gamepad's A as "Return").
+// arrow keys, the gamepad's d-pad and left stick steer; key presses and releases arrive by SDL's key names
+// (the Android back key and the gamepad's B as "Escape", the gamepad's A as "Return", its d-pad as the
+// arrows, Start as "P", the shoulders as "Tab" and "Shift+Tab").
 class SdlInput {
 public:
     explicit SdlInput(Input& input) : _input(input) {}
