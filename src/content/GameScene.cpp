@@ -64,11 +64,25 @@ std::string DescribeRunStats(Scene& scene) {
     std::string out;
     int number = 0;
     for (const RunSummary& run : record->runHistory().runs()) {
-        out += "run " + std::to_string(++number) + ": stage " + std::to_string(run.stage) + ", kills";
+        // Appended piece by piece: a chain of temporaries built with "literal" + string trips a false overlap
+        // warning in GCC's Release builds.
+        out += "run ";
+        out += std::to_string(++number);
+        out += ": stage ";
+        out += std::to_string(run.stage);
+        out += ", kills";
         if (run.kills.empty()) out += " none";
-        for (const auto& [type, count] : run.kills)
-            out += " " + ToString(type) + " " + std::to_string(count);
-        out += ", silver " + std::to_string(run.silver) + ", gold " + std::to_string(run.gold) + "\n";
+        for (const auto& [type, count] : run.kills) {
+            out += ' ';
+            out += ToString(type);
+            out += ' ';
+            out += std::to_string(count);
+        }
+        out += ", silver ";
+        out += std::to_string(run.silver);
+        out += ", gold ";
+        out += std::to_string(run.gold);
+        out += '\n';
     }
     out += "best stage: " + std::to_string(record->bestStage()) + "\n";
     return out;

@@ -71,6 +71,7 @@ void BuildSettingPanel(InterfaceContext& c) {
         managers.SetLanguage(LocalizedText::KoreanTexts() ? "English" : "Korean");
         scene.LoadScene();
     };
+    script.LanguageBtn = &language.gameObject();
 
     Transform& confirm = Window(c, panel.transform, "StageEndConfirm", {460.0f, 480.0f}).transform();
     struct Line {

@@ -118,6 +118,21 @@ TEST_F(InterfaceTest, TheSettingPanelPausesAndItsStageEndGivesUpTheRun) {
     EXPECT_EQ(TextOf("TotalGoldText"), "0");
 }
 
+// The language button builds the scene again: pressed in a run it would throw the run away unpaid.
+TEST_F(InterfaceTest, TheLanguageButtonIsOfferedOnlyOutsideARun) {
+    run.Click("SettingBtn");
+    EXPECT_NE(run.scene.Find("StageEndBtn"), nullptr);
+    EXPECT_EQ(run.scene.Find("LanguageBtn"), nullptr);
+    run.Click("StageEndBtn");
+    run.Click("StageEndOkBtn");
+    run.Click("GetRewardBtn");
+    ASSERT_NE(run.scene.Find("StageStartBtn"), nullptr) << "back on the main screen";
+
+    run.Click("SettingBtn");
+    EXPECT_EQ(run.scene.Find("StageEndBtn"), nullptr);
+    EXPECT_NE(run.scene.Find("LanguageBtn"), nullptr);
+}
+
 TEST_F(InterfaceTest, HoldingTheGatherControlGathersTheSquad) {
     auto& tower = *run.On<Managers>("Managers").TowerMng;
     const Vector2 gather = CanvasPosition("GatherBtn");

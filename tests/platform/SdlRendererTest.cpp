@@ -96,6 +96,37 @@ TEST_F(SdlRendererTest, PivotMirrorAndRotationPlaceThePicture) {
     EXPECT_TRUE(Background(360, 480));
 }
 
+// A turned or mirrored picture lies where it should both in a game's first frames, drawn from a picture of
+// the nearest size step, and once it is rasterised at its drawn size and turn.
+TEST_F(SdlRendererTest, TurnedAndMirroredPicturesLieInPlaceBeforeAndAfterTheirOwnRasterisation) {
+    struct Case {
+        const char* what;
+        float scaleX, rotation;
+        SDL_Point covered, clear;
+    };
+    const Case cases[] = {
+        {"mirrored", -1, 0, {210, 480}, {330, 480}},
+        {"turned a quarter to the left", 1, 90, {270, 420}, {330, 480}},
+        {"mirrored, then turned a quarter to the left", -1, 90, {270, 540}, {270, 420}},
+        {"turned a half", 1, 180, {210, 480}, {330, 480}},
+    };
+    SpriteRenderer& tile = Tile({0.0f, 0.5f}); // the left edge's middle on the origin
+    for (int newSizes : {0, SdlRenderer::kNewSizesPerGameFrame}) {
+        SdlRenderer drawer{target.renderer.get(), FABLEMOOR_ASSET_DIR, world.log, newSizes};
+        for (const Case& c : cases) {
+            tile.transform().localScale.x = c.scaleX;
+            tile.transform().localRotation = c.rotation;
+            for (int frame = 0; frame < 2; ++frame) {
+                queue.Collect(scene);
+                drawer.Draw(queue, Letterbox(540, 960));
+                SDL_RenderFlush(target.renderer.get());
+                EXPECT_FALSE(Background(c.covered.x, c.covered.y)) << c.what << ", new sizes " << newSizes;
+                EXPECT_TRUE(Background(c.clear.x, c.clear.y)) << c.what << ", new sizes " << newSizes;
+            }
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, FlashDrawsAWhiteSilhouetteAndColourTints) {
     SpriteRenderer& tile = Tile({0.5f, 0.5f});
     tile.material = Material::Flash;

@@ -47,6 +47,10 @@ public:
     const std::vector<Transform*>& children() const { return _children; }
     size_t childCount() const { return _children.size(); }
     Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    // Moves this object to that place among its parent's children (clamped to the last): siblings draw in
+    // order, so a later one draws over an earlier one and takes the presses first.
+    void SetSiblingIndex(size_t index);
+    size_t GetSiblingIndex() const;
     // A direct child by name, inactive ones too; "A/B/C" walks down the children.
     Transform* Find(std::string_view nameOrPath) const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -69,6 +69,69 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
     }
 }
 
+// Turns the picture over left to right, in place.
+void MirrorInPlace(SDL_Surface& s) {
+    if (SDL_LockSurface(&s) != 0) return;
+    for (int y = 0; y < s.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + static_cast<ptrdiff_t>(y) * s.pitch);
+        std::reverse(row, row + s.w);
+    }
+    SDL_UnlockSurface(&s);
+}
+
+// The picture turned clockwise by `degrees` about a point `pivot` (in its pixels, y down), sampled
+// between pixels, into a surface just large enough; `anchor` receives where the pivot lies in it.
+SurfacePtr Turned(SDL_Surface& picture, SDL_FPoint pivot, int degrees, SDL_Point& anchor) {
+    const double r = degrees * 0.017453292519943295;
+    const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (float y : {-pivot.y, static_cast<float>(picture.h) - pivot.y}) {
+        for (float x : {-pivot.x, static_cast<float>(picture.w) - pivot.x}) {
+            float tx = x * c - y * s, ty = x * s + y * c;
+            minX = first ? tx : std::min(minX, tx), maxX = first ? tx : std::max(maxX, tx);
+            minY = first ? ty : std::min(minY, ty), maxY = first ? ty : std::max(maxY, ty);
+            first = false;
+        }
+    }
+    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+    const int w = static_cast<int>(std::ceil(maxX)) - x0, h = static_cast<int>(std::ceil(maxY)) - y0;
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out || SDL_LockSurface(&picture) != 0) return nullptr;
+    anchor = {-x0, -y0};
+    auto texel = [&](int x, int y) -> const Uint8* {
+        if (x < 0 || y < 0 || x >= picture.w || y >= picture.h) return nullptr;
+        return static_cast<const Uint8*>(picture.pixels) + static_cast<ptrdiff_t>(y) * picture.pitch + 4 * x;
+    };
+    for (int j = 0; j < out->h; ++j) {
+        auto* px = static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(j) * out->pitch;
+        for (int i = 0; i < out->w; ++i, px += 4) {
+            // The pixel's centre turned back into the picture, then weighed from its four nearest pixels by
+            // their opacity, so transparent neighbours lend no colour to the edges.
+            float qx = static_cast<float>(x0 + i) + 0.5f, qy = static_cast<float>(y0 + j) + 0.5f;
+            float sx = qx * c + qy * s + pivot.x - 0.5f, sy = -qx * s + qy * c + pivot.y - 0.5f;
+            int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            float fx = sx - static_cast<float>(ix), fy = sy - static_cast<float>(iy);
+            float sum[4] = {0, 0, 0, 0};
+            const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            for (int k = 0; k < 4; ++k) {
+                const Uint8* t = texel(ix + (k & 1), iy + (k >> 1));
+                if (!t) continue;
+                float a = weights[k] * static_cast<float>(t[3]);
+                sum[0] += a * static_cast<float>(t[0]), sum[1] += a * static_cast<float>(t[1]);
+                sum[2] += a * static_cast<float>(t[2]), sum[3] += a;
+            }
+            for (int k = 0; k < 3; ++k)
+                px[k] = sum[3] > 0 ? static_cast<Uint8>(std::lround(sum[k] / sum[3])) : 0;
+            px[3] = static_cast<Uint8>(std::lround(sum[3]));
+        }
+    }
+    SDL_UnlockSurface(&picture);
+    return out;
+}
+
 } // namespace
 
 SdlRenderer::Frame::Frame(SDL_FPoint origin_, double angle_, bool mirrored_)
@@ -83,9 +146,10 @@ SDL_FPoint SdlRenderer::Frame::Map(float x, float y) const {
     return {origin.x + x * _cos - y * _sin, origin.y + x * _sin + y * _cos};
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
+                         int newSizesPerFrame)
     : _renderer(renderer), _log(log), _pictures(std::move(assetFolder), log), _fonts(log),
-      _pictureTextures(kPictureBudget), _textTextures(kTextBudget) {}
+      _pictureTextures(kPictureBudget), _textTextures(kTextBudget), _newSizesPerFrame(newSizesPerFrame) {}
 
 void SdlRenderer::ClearCaches() {
     _pictureTextures.Clear();
@@ -93,6 +157,7 @@ void SdlRenderer::ClearCaches() {
 }
 
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
+    _exactRasterisations = 0;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -136,15 +201,15 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
         return;
     }
     PictureLook look = d.material == Material::Flash ? PictureLook::Flash : PictureLook::Normal;
-    Picture pic = FittedPicture(d.sprite, boxW, boxH, look);
-    if (!pic.texture) return;
-
-    SDL_Color c = ToSdl(d.material == Material::Flash ? Color{1, 1, 1, d.color.a} : d.color);
-    SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(pic.texture, c.a);
     Frame frame{{origin.x, origin.y}, -theta * math::Rad2Deg, scaleX < 0.0f};
-    Copy(pic.texture, nullptr, frame,
-         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height});
+    SDL_Color c = ToSdl(d.material == Material::Flash ? Color{1, 1, 1, d.color.a} : d.color);
+    if (!Upright(frame) && DrawTurned(d, boxW, boxH, look, frame, c)) return;
+    // An upright picture facing right is drawn from a mirrored copy, so it takes the plain copy too.
+    const bool mirrorInPicture = frame.mirrored && Upright(frame);
+    Picture pic = FittedPicture(d.sprite, boxW, boxH, look, mirrorInPicture);
+    if (!pic.texture) return;
+    Copy(pic.texture, nullptr, c, frame,
+         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture);
 }
 
 void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
@@ -172,16 +237,13 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     }
     if (color.a <= 0.0f) return;
     PictureLook look = d.state == WidgetState::Disabled ? PictureLook::Grey : PictureLook::Normal;
-    Picture pic = FittedPicture(d.sprite, width, height, look);
+    Picture pic = FittedPicture(d.sprite, width, height, look, false);
     if (!pic.texture) return;
     float w = d.preserveAspect ? pic.width : width;
     float h = d.preserveAspect ? pic.height : height;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
                     pic.textureHeight};
-    SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(pic.texture, c.a);
-    Copy(pic.texture, &source, frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h});
+    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
@@ -233,8 +295,7 @@ void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width,
     // The outline widens the picture on every side; keep the letters themselves where they belong.
     if (d.align == Text::Align::Left) left -= static_cast<float>(style.outlinePixels);
     if (d.align == Text::Align::Right) left += static_cast<float>(style.outlinePixels);
-    SDL_SetTextureAlphaMod(entry.texture, Channel(color.a));
-    Copy(entry.texture, nullptr, frame, {left, -h * 0.5f, w, h});
+    Copy(entry.texture, nullptr, {255, 255, 255, Channel(color.a)}, frame, {left, -h * 0.5f, w, h}, false);
 }
 
 void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border,
@@ -289,40 +350,134 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
                        _indices.data(), static_cast<int>(_indices.size()));
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const Frame& frame, SDL_FRect rect) {
-    if (frame.mirrored) rect.x = -rect.x - rect.w;
-    SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
-    const bool upright = std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
-    if (upright) {
-        // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam.
+// A turned sprite from a picture rasterised at its drawn size and turned to the nearest whole degree, copied
+// pixel for pixel; false when there is none yet and this frame has rasterised its share.
+bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look,
+                             const Frame& frame, SDL_Color color) {
+    if (std::max(width, height) > kLargestPicture) return false;
+    const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+    int degrees = static_cast<int>(std::lround(std::fmod(frame.angle, 360.0)));
+    degrees = (degrees % 360 + 360) % 360;
+    _key.assign(d.sprite);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(look));
+    _key += frame.mirrored ? "m|" : "|";
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += '@';
+    AppendNumber(_key, degrees);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(std::lround(d.pivot.x * 1000.0f)));
+    _key += ',';
+    AppendNumber(_key, static_cast<int>(std::lround(d.pivot.y * 1000.0f)));
+    TextureCache::Entry entry = _pictureTextures.Find(_key);
+    if (!entry.texture) {
+        if (_exactRasterisations >= _newSizesPerFrame) return false;
+        ++_exactRasterisations;
+        SurfacePtr picture = _pictures.Rasterise(d.sprite, w, h, look);
+        if (!picture) return false;
+        if (frame.mirrored) MirrorInPlace(*picture);
+        // The pivot, as the picture is drawn: mirrored pictures turn about the mirrored point.
+        const float pivotX = d.pivot.x * static_cast<float>(picture->w);
+        SDL_FPoint pivot{frame.mirrored ? static_cast<float>(picture->w) - pivotX : pivotX,
+                         (1.0f - d.pivot.y) * static_cast<float>(picture->h)};
+        SDL_Point anchor;
+        SurfacePtr turned = Turned(*picture, pivot, degrees, anchor);
+        if (!turned) return false;
+        TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, turned.get()));
+        if (!texture) return false;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        entry = _pictureTextures.Insert(_key, std::move(texture), anchor);
+    }
+    SDL_FRect dst{std::round(frame.origin.x) - static_cast<float>(entry.anchor.x),
+                  std::round(frame.origin.y) - static_cast<float>(entry.anchor.y),
+                  static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(entry.texture, color.a);
+    SDL_RenderCopyF(_renderer, entry.texture, nullptr, &dst);
+    return true;
+}
+
+bool SdlRenderer::Upright(const Frame& frame) {
+    return std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
+                       SDL_FRect rect, bool mirroredInTexture) {
+    if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
+        if (frame.mirrored) rect.x = -rect.x - rect.w;
+        SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
+        // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam, and
+        // a picture rasterised at its drawn size is copied pixel for pixel.
         float left = std::round(dst.x), top = std::round(dst.y);
         dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
-    }
-    if (upright && !frame.mirrored) {
-        // The plain copy: the software renderer blits it straight, without the turning path's scratch copy.
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyF(_renderer, texture, source, &dst);
         return;
     }
-    SDL_FPoint centre{frame.origin.x - dst.x, frame.origin.y - dst.y};
-    SDL_RenderCopyExF(_renderer, texture, source, &dst, frame.angle, &centre,
-                      frame.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Turned or mirrored: one textured quad. The software renderer maps it straight onto the target, where
+    // a turned copy would first rotate the picture into a scratch surface.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect whole{0, 0, textureWidth, textureHeight};
+    const SDL_Rect& s = source ? *source : whole;
+    const float u0 = static_cast<float>(s.x) / static_cast<float>(textureWidth);
+    const float v0 = static_cast<float>(s.y) / static_cast<float>(textureHeight);
+    const float u1 = static_cast<float>(s.x + s.w) / static_cast<float>(textureWidth);
+    const float v1 = static_cast<float>(s.y + s.h) / static_cast<float>(textureHeight);
+    const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Vertex quad[4] = {{frame.Map(x0, y0), color, {u0, v0}},
+                                {frame.Map(x1, y0), color, {u1, v0}},
+                                {frame.Map(x1, y1), color, {u1, v1}},
+                                {frame.Map(x0, y1), color, {u0, v1}}};
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, quad, 4, kQuadIndices, 6);
 }
 
+// Drawn from a picture rasterised at the very pixel size it is drawn at, when there is one: a plain copy
+// pixel for pixel. Otherwise from the one of the nearest size step, scaled, while a few pictures a frame
+// are rasterised at their drawn sizes, so a scene that stays put soon draws nothing scaled.
 SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float width, float height,
-                                                PictureLook look) {
+                                                PictureLook look, bool mirrored) {
+    auto keyOf = [&](int w, int h) {
+        _key.assign(name);
+        _key += '|';
+        AppendNumber(_key, static_cast<int>(look));
+        _key += mirrored ? "m|" : "|";
+        AppendNumber(_key, w);
+        _key += 'x';
+        AppendNumber(_key, h);
+    };
+    auto rasterise = [&](int w, int h) {
+        SurfacePtr surface = _pictures.Rasterise(name, w, h, look);
+        if (surface && mirrored) MirrorInPlace(*surface);
+        return Upload(_pictureTextures, _key, std::move(surface));
+    };
+    const int exactW = static_cast<int>(std::lround(width));
+    const int exactH = static_cast<int>(std::lround(height));
+    if (std::max(width, height) <= kLargestPicture) {
+        keyOf(exactW, exactH);
+        TextureCache::Entry entry = _pictureTextures.Find(_key);
+        if (!entry.texture && _exactRasterisations < _newSizesPerFrame) {
+            ++_exactRasterisations;
+            entry = rasterise(exactW, exactH);
+        }
+        if (entry.texture) {
+            auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+            return {entry.texture, w, h, entry.width, entry.height};
+        }
+    }
     float largest = std::max(width, height);
     float factor = std::min(QuantisedSize(largest), kLargestPicture) / largest;
     int w = std::max(1, static_cast<int>(std::lround(width * factor)));
     int h = std::max(1, static_cast<int>(std::lround(height * factor)));
-    _key.assign(name);
-    _key += '|';
-    AppendNumber(_key, static_cast<int>(look));
-    _key += '|';
-    AppendNumber(_key, w);
-    _key += 'x';
-    AppendNumber(_key, h);
+    keyOf(w, h);
     TextureCache::Entry entry = _pictureTextures.Find(_key);
-    if (!entry.texture) entry = Upload(_pictureTextures, _key, _pictures.Rasterise(name, w, h, look));
+    if (!entry.texture) entry = rasterise(w, h);
     if (!entry.texture) return {};
     return {entry.texture, static_cast<float>(entry.width) / factor,
             static_cast<float>(entry.height) / factor, entry.width, entry.height};

@@ -18,11 +18,15 @@ class DebugLog;
 
 // Draws a render queue with an SDL renderer: the camera's background in the letterbox (black bars
 // around it), the world sprites, the world-space canvases, then the screen-space canvases. Pictures
-// are rasterised at the pixel size they are drawn at (in steps of about 9 %, so animated scales reuse
-// them) and kept, like rendered texts, in caches of bounded size.
+// are rasterised at the pixel size they are drawn at (a few new sizes a frame; meanwhile from steps of
+// about 9 %, scaled) and kept, like rendered texts, in caches of bounded size.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log);
+    // A frame rasterises at most `newSizesPerFrame` pictures at new drawn sizes: a game frame a few, a still
+    // picture all it shows.
+    static constexpr int kNewSizesPerGameFrame = 4;
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
+                int newSizesPerFrame = kNewSizesPerGameFrame);
 
     // Draws the frame into the renderer's target; the caller presents it.
     void Draw(const RenderQueue& queue, const Letterbox& box);
@@ -57,8 +61,14 @@ private:
     void DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale);
     void DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
                          SDL_Color borderColor);
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const Frame& frame, SDL_FRect rect);
-    Picture FittedPicture(std::string_view name, float width, float height, PictureLook look);
+    bool DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look, const Frame& frame,
+                    SDL_Color color);
+    static bool Upright(const Frame& frame);
+    // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
+    // is already the mirrored picture.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
+              SDL_FRect rect, bool mirroredInTexture);
+    Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
     SDL_Renderer* _renderer;
@@ -71,6 +81,8 @@ private:
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
     std::string _key; // the cache key at hand, built in place every frame
+    int _newSizesPerFrame;
+    int _exactRasterisations = 0; // this frame's
     bool _uploadWarned = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlScreenshot.h"
 
 #include <SDL_image.h>
+#include <limits>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -40,7 +41,8 @@ bool SdlScreenshot::Start() {
         _log.LogWarning(std::string("screenshot: cannot make a software renderer: ") + SDL_GetError());
         return false;
     }
-    _drawer = std::make_unique<SdlRenderer>(_renderer.get(), _assets, _log);
+    // A still picture: every picture at the size it is drawn at.
+    _drawer = std::make_unique<SdlRenderer>(_renderer.get(), _assets, _log, std::numeric_limits<int>::max());
     _failed = false;
     return true;
 }

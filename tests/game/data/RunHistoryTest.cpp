@@ -31,8 +31,11 @@ TEST(RunHistory, KeepsTheLastTwentyRunsOldestFirstAndSoDoesItsStoredText) {
 
     // A text of more runs than are kept (written by hand) still reads back as the last twenty.
     std::string longer;
-    for (int stage = 1; stage <= 25; ++stage)
-        longer += (stage > 1 ? ";" : "") + std::to_string(stage) + " - 0 0";
+    for (int stage = 1; stage <= 25; ++stage) {
+        if (stage > 1) longer += ';';
+        longer += std::to_string(stage);
+        longer += " - 0 0";
+    }
     const RunHistory read = RunHistory::Decode(longer);
     ASSERT_EQ(read.runs().size(), RunHistory::kKept);
     EXPECT_EQ(read.runs().front().stage, 6);
