@@ -162,12 +162,13 @@ async function main() {
         check('the main screen shows its buttons', tree.includes('StageStartBtn') && tree.includes('UpgradeBtn'));
 
         // Korean: the letters cut out of the fonts for the page must include every Hangul text. The
-        // language button sits in the settings, which close as the texts change.
+        // language button sits in the settings.
         const switchLanguage = async () => {
             await run(page, 'click SettingBtn');
             await run(page, 'frames 30');
             await run(page, 'click LanguageBtn');
             await run(page, 'frames 30');
+            if (await shows(page, 'SettingPanel')) await run(page, 'click Canvas/SettingPanel/SettingWindow/CloseBtn');
             await closeFirstStart(page);
         };
         await switchLanguage();
