@@ -30,7 +30,7 @@ int64_t CounterRoll::Between(int64_t from, int64_t to, float fraction) {
 void CounterRoll::OnEnable() {
     if (fromZero && _known) {
         int64_t value = 0;
-        if (Parse(_seen, value)) Start(0, value);
+        if (Parse(_seen, value)) Begin(0, value);
     }
 }
 
@@ -57,7 +57,7 @@ void CounterRoll::LateUpdate() {
             // A count under way goes on from the number in sight.
             const int64_t from =
                 fromZero ? 0 : (_rolling ? Between(_from, _to, _time / kRollSeconds) : before);
-            Start(from, after);
+            Begin(from, after);
             if (!first && (after < before || sparkleOnGain)) _sparkleTime = 0.0f;
         }
     } else if (_rolling) {
@@ -82,7 +82,7 @@ void CounterRoll::LateUpdate() {
     }
 }
 
-void CounterRoll::Start(int64_t from, int64_t to) {
+void CounterRoll::Begin(int64_t from, int64_t to) {
     if (!_rolling) _sourceAlpha = source->color.a;
     roll->fontSize = source->fontSize;
     roll->align = source->align;

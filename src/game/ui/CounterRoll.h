@@ -33,7 +33,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void Start(int64_t from, int64_t to);
+    void Begin(int64_t from, int64_t to);
     void Stop();
     void Show(float rollFraction);
 
