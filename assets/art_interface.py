@@ -589,6 +589,24 @@ def daily():
     p.save()
 
 
+def edge_arrow():
+    """Points up at a monster out of sight; the game turns it toward the monster at the edge of the view."""
+    p = ipic("EdgeArrow", "Badges", what="an arrow pointing up, turned by the game")
+    p.path("M32 6L56 46Q58 52 52 52L40 46Q32 42 24 46L12 52Q6 52 8 46Z",
+           p.band([(0, "#ffb25a"), (0.5, "#ff8a3a"), (0.5, "#e0502e"), (1, "#e0502e")]), sw=ISW)
+    p.path("M32 16L44 40Q32 34 20 40Z", "#ffe2a8", stroke=None, op=0.8)
+    p.save()
+
+
+def sparkle_badge():
+    """The glint over a counter that has just changed."""
+    p = ipic("Sparkle", "Badges", what="a four-pointed glint with a small companion")
+    p.poly(star_pts(30, 32, 26, 6, 4), "#fff4c2", sw=2.4)
+    p.poly(star_pts(30, 32, 14, 3.4, 4), "#ffffff", stroke=None)
+    p.poly(star_pts(52, 12, 9, 2.4, 4), "#fff4c2", sw=2)
+    p.save()
+
+
 def draw():
     item_icons()
     shop_icons()
@@ -597,3 +615,5 @@ def draw():
     badges()
     quest_icons()
     daily()
+    edge_arrow()
+    sparkle_badge()

@@ -357,9 +357,6 @@ def tower():
     # pole and flag
     p.limb([(0, apex + 2), (0, -297)], 4, WOOD_D, sw=2.5)
     p.circle(0, -297, 3.4, GOLD, sw=2)
-    p.path("M2 -293C14 -299 22 -287 36 -291L30 -281L38 -271C24 -267 16 -279 2 -273Z",
-           p.band([(0, light(BANNER, 0.15)), (0.6, BANNER), (0.6, shade(BANNER, 0.2)), (1, shade(BANNER, 0.2))],
-                  0, 0, 0, 100), sw=3)
     # front battlement wall with merlons
     top = []
     N = 60
@@ -379,6 +376,17 @@ def tower():
     p.curve("M%s %sA%s %s 0 0 0 %s %s" % (n(-Rb + 1), n(h1 - 12), n(Rb), n(rb), n(Rb - 1), n(h1 - 12)), STONE_D,
             2.2)
     highlight(p, -60, -110, 4, 30, 0.22, 0)
+    p.save()
+
+
+def tower_flag():
+    """The pennant on the tower's pole, its own picture so that it can wave over the tower."""
+    p = Pic("TowerFlag", 0, -18, 44, 36, "Tower", "0.44 x 0.36 units at the tower's scale",
+            "HOIST: left edge, vertical middle; it sits at the point (2, -283) of the Tower picture")
+    p.path("M2 -10C14 -16 22 -4 36 -8L30 2L38 12C24 16 16 4 2 10Z",
+           p.band([(0, light(BANNER, 0.15)), (0.6, BANNER), (0.6, shade(BANNER, 0.2)), (1, shade(BANNER, 0.2))],
+                  0, 0, 0, 100), sw=3)
+    p.poly(star_pts(14, 0, 5, 2.2, 5), GOLD, sw=1.6)
     p.save()
 
 
@@ -2507,6 +2515,7 @@ def main():
     path_plaza()
     field_border()
     tower()
+    tower_flag()
     tower_rubble()
     shadow()
     rally_flag()

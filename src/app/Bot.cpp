@@ -100,6 +100,7 @@ void Bot::CloseStartPanels() {
     }
     if (_scene.Find("DailyRewardBtn")) Press("DailyRewardBtn");
     if (_scene.Find("DailyRewardPaenl")) Press("DailyCloseBtn");
+    // Every fifth run end asks for a review, over the start button.
     if (_scene.Find("ReviewPanel")) Press("ReviewCloseBtn");
 }
 

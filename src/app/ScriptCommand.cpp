@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/persistence/NumberText.h"
+
 namespace fm {
 
 namespace {
@@ -27,9 +29,9 @@ std::vector<std::string_view> Words(std::string_view s) {
 }
 
 std::optional<float> Number(std::string_view text) {
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    // The save texts' reader, less the leading "+" it also takes.
+    std::optional<float> value = text.empty() || text.front() == '+' ? std::nullopt : ParseFloat(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

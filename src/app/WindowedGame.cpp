@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
+#include "platform/Host.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -42,20 +43,20 @@ int WindowedGame::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double behind = 0.0;
+    double period = 1.0 / 60.0;
     bool redraw = true;
     bool wasFocused = true;
     uint64_t shown = 0; // the fingerprint of the frame on screen
+    int ticks = 0;
+    bool drew = false;
 
-    for (;;) {
+    auto frame = [&] {
         SDL_Event e;
-        // Without the focus the loop only waits for events.
-        bool got = _window.focused() ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 100) != 0;
-        while (got) {
-            if (e.type == SDL_QUIT) return 0;
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_QUIT) return false;
             if (_window.Handle(e)) renderer.ClearCaches();
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
             input.Handle(e, _window.points());
-            got = SDL_PollEvent(&e) != 0;
         }
 
         if (_window.focused() != wasFocused) {
@@ -72,11 +73,11 @@ int WindowedGame::Run() {
         }
 
         int rate = _scene.time().targetFrameRate > 0 ? _scene.time().targetFrameRate : _window.refreshRate();
-        const double period = 1.0 / std::max(rate, 1);
+        period = 1.0 / std::max(rate, 1);
         Uint64 now = SDL_GetPerformanceCounter();
         behind = std::min(behind + static_cast<double>(now - last) / frequency, kMostBehind);
         last = now;
-        int ticks = 0;
+        ticks = 0;
         while (_window.focused() && behind >= period && ticks < kMostTicksPerFrame) {
             input.Update();
             _scene.Tick(static_cast<float>(period));
@@ -85,18 +86,30 @@ int WindowedGame::Run() {
         }
         if (ticks > 0) queue.Collect(_scene);
         // A frame that looks like the one on screen is not drawn again: a still screen costs next to nothing.
-        if ((ticks > 0 && queue.fingerprint() != shown) || redraw) {
+        drew = (ticks > 0 && queue.fingerprint() != shown) || redraw;
+        if (drew) {
             if (ticks == 0) queue.Collect(_scene);
             renderer.Draw(queue, _window.pixels());
             SDL_RenderPresent(_window.renderer());
             shown = queue.fingerprint();
             redraw = false;
-        } else if (_window.focused() && ticks == 0) {
+        }
+        return true;
+    };
+
+    auto idle = [&] {
+        // Without the focus the loop only waits for events.
+        if (!_window.focused()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!drew && ticks == 0) {
             // Sleep until the next tick is due: no spinning on the events while waiting. Oversleeping a
             // little only moves the time into the next frame's ticks.
             std::this_thread::sleep_for(std::chrono::duration<double>(period - behind));
         }
-    }
+    };
+
+    Host::RunFrames(frame, idle);
+    return 0;
 }
 
 } // namespace fm

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,10 @@
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptCommand.h"
 #include "app/WindowedGame.h"
 #include "content/GameScene.h"
+#include "platform/Host.h"
 #include "platform/cloud/CloudSettings.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/headless/NullAudioBackend.h"
@@ -150,9 +153,23 @@ int RunWindowed(const CommandLine& options) {
     NullAudioBackend silence(kSoundFolder);
     SdlUrlOpener urls(world.log);
     AudioBackend& audio = sound.open() ? static_cast<AudioBackend&>(sound) : silence;
+    world.prefs.SetOnCommit(&Host::DataFolderChanged);
     Scene scene(world.services(audio, urls));
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
+
+    // The automation commands of --headless, for a page's scripts (the desktop offers none).
+    std::ostringstream printed;
+    HeadlessRunner automation(scene, world.clock, FABLEMOOR_ASSET_DIR, world.log, printed);
+    Host::OfferAutomation([&](std::string_view line, std::string& output) {
+        printed.str({});
+        ScriptCommand::Parsed parsed = ScriptCommand::Parse(line);
+        std::string error = parsed.error;
+        if (error.empty() && parsed.command) error = automation.Execute(*parsed.command);
+        output = printed.str();
+        return error;
+    });
+
     WindowedGame game(scene, window, sound, FABLEMOOR_ASSET_DIR, world.log);
     return game.Run();
 }

@@ -98,6 +98,8 @@ void BuildInterface(Scene& scene) {
         BuildRewardScreen(context);
         BuildSettingPanel(context);
         BuildRunStats(context);
+        BuildEdgeMarkers(context);
+        BuildCounterMotion(context);
         BuildInGameShopPanel(context);
         BuildQuestPanels(context);
         BuildPromptPanels(context);    // over every other panel: the tutorial opens with the daily reward

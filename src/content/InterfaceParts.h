@@ -60,6 +60,10 @@ void BuildSignIn(InterfaceContext& c);
 // The keyboard and gamepad: the focus ring and the paused label over everything, Escape and pause keys,
 // and the cancel button of every modal panel.
 void BuildKeyboardControls(InterfaceContext& c);
+// Arrows at the edge of the field toward the monsters out of sight, on the in-run controls.
+void BuildEdgeMarkers(InterfaceContext& c);
+// The count and the glint of the gold, diamond and silver counters and of the reward screen's gold.
+void BuildCounterMotion(InterfaceContext& c);
 // Damage-number and hit-point-bar templates, the world parent of overlays and the reward labels.
 void BuildWorldOverlays(InterfaceContext& c);
 // The quest manager with the quest and daily reward panels, and their buttons on the main screen.

@@ -30,8 +30,8 @@ constexpr Vector2 kClaimButton{124.0f, 48.0f};  // ≥ 44 high: an easy press
 constexpr Vector2 kDailyWindow{500.0f, 580.0f}; // four slots over three
 constexpr Vector2 kDailySlot{110.0f, 132.0f};   // the slot picture's proportions, reward readable
 constexpr float kDailySlotStep = 120.0f;
-constexpr Vector2 kDailyClaim{100.0f, 36.0f}; // fits inside a slot, over its lower half
-constexpr Vector2 kClaimedMarker{72.0f, 72.0f};
+constexpr Vector2 kDailyClaim{100.0f, 36.0f};           // fits inside a slot, over its lower half
+constexpr Vector2 kClaimedMarker{50.0f, 50.0f};         // under the amount, not over it
 constexpr Color kRowFill = Color::Hex(0x3a2c48, 0.95f); // a shade lighter than the window
 constexpr Color kBarBack = Color::Hex(0x140d1c, 0.8f);
 constexpr Color kBarFill = Color::Hex(0x4cb847); // the same green as "go"
@@ -155,7 +155,7 @@ void BuildDailySlot(InterfaceContext& c, QuestManager& quests, Transform& window
     localized.english = "Day " + std::to_string(day);
     localized.korean = std::to_string(day) + "일차";
     caption.text = LocalizedText::KoreanTexts() ? localized.korean : localized.english;
-    DiamondAmount(c, slot.transform(), {2.0f, 18.0f}, reward, 32.0f, 25.0f);
+    DiamondAmount(c, slot.transform(), {2.0f, 24.0f}, reward, 32.0f, 25.0f);
     quests.DailyReward[day - 1] = &slot.gameObject();
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 // The in-run readouts: a pill under the stage caption with the monsters still to beat and the run's kills.
 constexpr Vector2 kWavePill{0.0f, 322.0f};
-constexpr Vector2 kWavePillSize{330.0f, 40.0f};
+constexpr Vector2 kWavePillSize{360.0f, 40.0f};
 // The tower's hit points, written over its bar (world units, the bar frame is 1.8 × 0.42).
 constexpr Vector3 kTowerHpTextPos{0.0f, 0.05f, 0.0f};
 constexpr Vector2 kTowerHpTextSize{1.7f, 0.3f};
@@ -52,19 +52,23 @@ void BuildWaveReadout(InterfaceContext& c, RunStatsRecorder& recorder) {
     Transform& pill = ui::Panel(c.scene, "WaveReadout", c.ui.InGameControlPanel->transform, kWavePill,
                                 kWavePillSize, kPillFill, kWavePillSize.y / 2, kPillBorder, 2.0f)
                           .transform();
+    // Each half of the pill: icon, caption and count side by side, the caption's box ending where the
+    // count's begins, so a long caption shrinks instead of running into the number.
     auto half = [&](float x, const char* icon, const words::Words& caption, const char* name) {
-        ui::Picture(c.scene, "Icon", pill, icon, {x - 66.0f, 0.0f}, {28.0f, 28.0f});
+        ui::Picture(c.scene, "Icon", pill, icon, {x - 70.0f, 0.0f}, {28.0f, 28.0f});
         Text& label = ui::Localized(ui::Label(c.scene, "Caption", pill, caption.english, {x - 14.0f, 1.0f},
-                                              {80.0f, 34.0f}, 18.0f, kSoftText),
+                                              {76.0f, 34.0f}, 18.0f, kSoftText),
                                     caption);
         label.shrinkToFit = true;
-        Text& value = ui::Label(c.scene, name, pill, "0", {x + 60.0f, 1.0f}, {44.0f, 34.0f}, 22.0f,
+        Text& value = ui::Label(c.scene, name, pill, "0", {x + 56.0f, 1.0f}, {56.0f, 34.0f}, 22.0f,
                                 Color::White(), Text::Align::Left);
         value.shrinkToFit = true;
         return &value;
     };
-    recorder.MonstersLeftText = half(-80.0f, "IconSkull", words::kMonstersLeft, "MonstersLeftText");
-    recorder.KillCountText = half(86.0f, "ItemSword", words::kKills, "KillCountText");
+    recorder.MonstersLeftText = half(-88.0f, "IconSkull", words::kMonstersLeft, "MonstersLeftText");
+    recorder.KillCountText = half(88.0f, "ItemSword", words::kKills, "KillCountText");
+    // Under the defence-tower menu, whose window covers the top of the run screen while it is open.
+    if (c.ui.DefenceTowerBtn) pill.SetSiblingIndex(c.ui.DefenceTowerBtn->transform.GetSiblingIndex());
 }
 
 void BuildTowerHpText(Scene& scene, RunStatsRecorder& recorder) {

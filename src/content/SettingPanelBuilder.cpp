@@ -1,8 +1,13 @@
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Scene.h"
 
 #include "game/flow/Managers.h"
+#include "game/persistence/DataManager.h"
+#include "game/services/RewardedBreak.h"
+#include "game/ui/LanguageStr.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SettingPanelScript.h"
 #include "game/ui/SoundBtnScript.h"
@@ -16,6 +21,35 @@
 namespace fm {
 
 namespace {
+
+// Puts the language in use on every label, shown or not, and fills again the texts made from the
+// tables: the menu captions, the shop's amounts, the item descriptions, the soldier details, the
+// tutorial page, the counters and the break's tips.
+void ShowLanguage(Scene& scene, UiTextManager& ui, DataManager& data) {
+    std::vector<LocalizedText*> labels;
+    std::vector<LanguageStr*> keyed;
+    for (GameObject* root : scene.roots()) {
+        root->GetComponentsInChildren(labels, true);
+        root->GetComponentsInChildren(keyed, true);
+    }
+    for (LocalizedText* label : labels)
+        label->Apply();
+    for (LanguageStr* label : keyed)
+        label->Apply();
+    ui.SetLanguage();
+    ui.ShopPanelLoad();
+    ui.LoadAllItemData();
+    if (ui.selectCurrentSoldierType != SoldierType::none)
+        ui.SetCurrentSoldier(ui.selectCurrentSoldierType, nullptr);
+    data.SetLanguageTutorial();
+    data.UpdateUIText();
+    if (RewardedBreak* overlay = scene.FindObjectOfType<RewardedBreak>()) {
+        overlay->tips.clear();
+        const bool korean = LocalizedText::KoreanTexts();
+        for (const words::Words& line : words::kTips)
+            overlay->tips.emplace_back(korean ? line.korean : line.english);
+    }
+}
 
 Button& WideButton(InterfaceContext& c, Transform& parent, const char* name, Vector2 position, Color fill,
                    Color rim, ShopType caption) {
@@ -66,11 +100,13 @@ void BuildSettingPanel(InterfaceContext& c) {
     ui::Localized(ui::Label(c.scene, "Text", language.transform(), words::kLanguage.english, {0.0f, 1.0f},
                             {290.0f, 60.0f}, 27.0f),
                   words::kLanguage);
-    // The language lasts for the process; the scene is built again so every label takes it.
-    language.onClick = [&scene = c.scene, &managers = c.managers] {
+    // The language lasts for the process. Every label takes it where it stands: building the scene again
+    // would throw away what lives only in memory, a game speed just bought among it.
+    language.onClick = [&scene = c.scene, &managers = c.managers, &ui = c.ui, &data = c.data] {
         managers.SetLanguage(LocalizedText::KoreanTexts() ? "English" : "Korean");
-        scene.LoadScene();
+        ShowLanguage(scene, ui, data);
     };
+    script.LanguageBtn = &language.gameObject();
 
     Transform& confirm = Window(c, panel.transform, "StageEndConfirm", {460.0f, 480.0f}).transform();
     struct Line {

@@ -28,18 +28,21 @@ namespace fm {
 namespace {
 
 // --- layout (canvas units) ---
-constexpr Vector2 kShopArea{480.0f, 644.0f};      // the cards' area
-constexpr float kShopListDrop = -30.0f;           // the cards below the list's middle, under a title
-constexpr Vector2 kCardSize{152.0f, 204.0f};      // three cards across the list, three down
-constexpr Vector2 kCardPitch{162.0f, 216.0f};     // 10 and 12 units between cards
-constexpr Vector2 kCardButton{136.0f, 50.0f};     // a thumb-sized buy button along the card's foot
-constexpr Vector2 kOfferSize{468.0f, 360.0f};     // the in-run speed and silver offers
-constexpr Vector2 kOfferRow{436.0f, 100.0f};      // one entry of an offer
-constexpr Vector2 kOfferButton{150.0f, 58.0f};    // the offer's buy button, right of its text
-constexpr Vector2 kRunButton{64.0f, 64.0f};       // the speed and silver buttons, under the settings button
-constexpr Vector2 kSpeedButton{226.0f, 358.0f};   // right edge, clear of the stage caption
-constexpr Vector2 kSilverButton{226.0f, 284.0f};  // under the speed button
-constexpr Vector2 kInGameShop{0.0f, 396.0f};      // the settings panel's offers, over the counters
+constexpr Vector2 kShopArea{480.0f, 644.0f};     // the cards' area
+constexpr float kShopListDrop = -30.0f;          // the cards below the list's middle, under a title
+constexpr Vector2 kCardSize{152.0f, 204.0f};     // three cards across the list, three down
+constexpr Vector2 kCardPitch{162.0f, 216.0f};    // 10 and 12 units between cards
+constexpr Vector2 kCardButton{136.0f, 50.0f};    // a thumb-sized buy button along the card's foot
+constexpr Vector2 kOfferSize{468.0f, 360.0f};    // the in-run speed and silver offers
+constexpr Vector2 kOfferRow{436.0f, 100.0f};     // one entry of an offer
+constexpr Vector2 kOfferButton{150.0f, 58.0f};   // the offer's buy button, right of its text
+constexpr Vector2 kRunButton{64.0f, 64.0f};      // the speed and silver buttons, under the settings button
+constexpr Vector2 kSpeedButton{226.0f, 358.0f};  // right edge, clear of the stage caption
+constexpr Vector2 kSilverButton{226.0f, 284.0f}; // under the speed button
+// The settings panel's offers, in the window where the language button stands between runs (it is
+// hidden in a run), so they cover neither the counters nor each other.
+constexpr Vector2 kInGameShop{0.0f, 176.0f};
+constexpr Vector2 kInGameOffer{192.0f, 64.0f};
 constexpr Vector2 kPopup{0.0f, 150.0f};           // messages: above the panels' middle, below the counters
 constexpr Vector2 kPopupSize{456.0f, 122.0f};     // the frame at 1.27 times its design size
 constexpr Vector2 kBreakCard{384.0f, 480.0f};     // the break's frame at 1.2 times its design size
@@ -232,7 +235,7 @@ void BuildInGameShopPanel(InterfaceContext& c) {
             .transform;
     InGameShopPanel& panel = strip.gameObject().AddComponent<InGameShopPanel>();
     auto offer = [&](const char* name, float x, ShopType type, ShopType caption) -> GameObject& {
-        Button& button = ui::FaceButton(c.scene, name, strip, {x, 0.0f}, {240.0f, 72.0f}, kBlue, kBlueRim);
+        Button& button = ui::FaceButton(c.scene, name, strip, {x, 0.0f}, kInGameOffer, kBlue, kBlueRim);
         ShopBuyScript& script = button.gameObject().AddComponent<ShopBuyScript>();
         script.shopType = type;
         script.gameSpeedBtn = true;
@@ -240,13 +243,13 @@ void BuildInGameShopPanel(InterfaceContext& c) {
             panel.SettingShopBtnPress();
             script.ButtonPress();
         };
-        ui::Picture(c.scene, "AdIcon", button.transform(), "AdBadge", {-92.0f, 0.0f}, {40.0f, 40.0f});
-        ui::Keyed(ui::Label(c.scene, "Text", button.transform(), "", {24.0f, 1.0f}, {176.0f, 64.0f}, 19.0f),
+        ui::Picture(c.scene, "AdIcon", button.transform(), "AdBadge", {-74.0f, 0.0f}, {34.0f, 34.0f});
+        ui::Keyed(ui::Label(c.scene, "Text", button.transform(), "", {18.0f, 1.0f}, {146.0f, 60.0f}, 17.0f),
                   caption);
         return button.gameObject();
     };
-    panel.Btn1 = &offer("Btn1", -126.0f, ShopType::GameSpeed15, ShopType::AdGameSpeed15);
-    panel.Btn2 = &offer("Btn2", 126.0f, ShopType::Silver15, ShopType::AdGameSilver15);
+    panel.Btn1 = &offer("Btn1", -99.0f, ShopType::GameSpeed15, ShopType::AdGameSpeed15);
+    panel.Btn2 = &offer("Btn2", 99.0f, ShopType::Silver15, ShopType::AdGameSilver15);
     c.ui.InGameShop = &panel;
     strip.gameObject().SetActive(false);
 }

@@ -57,6 +57,13 @@ constexpr const char* kShieldPicture = "TowerShield";
 constexpr Vector2 kShieldSize{2.15f, 2.8f};
 constexpr Vector3 kShieldOffset{0.0f, 1.2f, 0.0f}; // centred on the tower's body, from the picture's base
 
+// The pennant on the tower's pole: a picture of its own, hoisted where the pole ends in the tower picture
+// (the point (2, -283) of its 220 x 300 drawing, fitted 2.45 units high), so that it can wave in the wind.
+constexpr const char* kTowerFlagController = "TowerFlag";
+constexpr float kTowerArtScale = kTowerHeight / 300.0f; // world units per unit of the tower's drawing
+constexpr Vector3 kTowerFlagOffset{2.0f * kTowerArtScale, 283.0f * kTowerArtScale, 0.0f};
+constexpr Vector2 kTowerFlagSize{44.0f * kTowerArtScale, 36.0f * kTowerArtScale};
+
 AnimationTrack Track(const char* path, AnimatedProperty property, std::initializer_list<Keyframe> keys) {
     return AnimationTrack{path, property, std::vector<Keyframe>(keys)};
 }
@@ -75,6 +82,21 @@ void DefineFlagAnimations(AnimationLibrary& library) {
              Track("Flag", AnimatedProperty::OffsetY,
                    {{0.0f, 0.0f}, {0.125f, 0.05f}, {0.25f, 0.0f}, {0.375f, 0.05f}, {0.5f, 0.0f}})},
             {}});
+}
+
+// The wind takes the pennant from its hoist: it shortens, swells and dips in an uneven beat.
+void DefineTowerFlagAnimation(AnimationLibrary& library) {
+    library.Define(
+        kTowerFlagController, "Wave",
+        AnimationClip{1.4f,
+                      true,
+                      {Track("", AnimatedProperty::ScaleX,
+                             {{0.0f, 1.0f}, {0.35f, 0.82f}, {0.7f, 0.97f}, {1.0f, 0.88f}, {1.4f, 1.0f}}),
+                       Track("", AnimatedProperty::ScaleY,
+                             {{0.0f, 1.0f}, {0.35f, 1.08f}, {0.7f, 0.98f}, {1.0f, 1.04f}, {1.4f, 1.0f}}),
+                       Track("", AnimatedProperty::Rotation,
+                             {{0.0f, 0.0f}, {0.35f, -6.0f}, {0.7f, 3.0f}, {1.0f, -3.0f}, {1.4f, 0.0f}})},
+                      {}});
 }
 
 GameObject& BuildRallyPoint(Scene& scene) {
@@ -102,6 +124,21 @@ Image& AddBarImage(Scene& scene, Transform& parent, const char* name, Vector2 si
     image.cornerRadius = size.y * 0.5f;
     image.raycastTarget = false;
     return image;
+}
+
+void BuildTowerFlag(Scene& scene, TowerManager& tower, GameObject& picture) {
+    DefineTowerFlagAnimation(scene.animations());
+    GameObject& flag = scene.CreateObject("TowerFlag", &picture.transform);
+    flag.transform.localPosition = kTowerFlagOffset;
+    auto& renderer = flag.AddComponent<SpriteRenderer>();
+    renderer.sprite = "TowerFlag";
+    renderer.size = kTowerFlagSize;
+    renderer.pivot = {0.0f, 0.5f};
+    renderer.sortingOrder = 1; // over the tower picture, under its shield
+    auto& animator = flag.AddComponent<Animator>();
+    animator.controller = kTowerFlagController;
+    animator.Play("Wave");
+    tower.towerFlag = &flag;
 }
 
 void BuildTowerShield(Scene& scene, TowerManager& tower, GameObject& picture) {
@@ -163,6 +200,7 @@ TowerManager& BuildTower(Scene& scene) {
             towerBase = picture->transform.position();
             tower.towerShake = &picture->AddComponent<TowerShake>();
             tower.towerSprite = picture->GetComponent<SpriteRenderer>();
+            BuildTowerFlag(scene, tower, *picture);
             BuildTowerShield(scene, tower, *picture);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "game/ui/ResourceRewardScript.h"
 #include "game/ui/UiTextManager.h"
+#include "game/ui/UprightBar.h"
 
 #include "content/InterfaceParts.h"
 #include "content/InterfaceStyle.h"
@@ -46,6 +47,7 @@ GameObject& BuildHpBar(Scene& scene) {
     Image& bar = ui::Panel(scene, "bar", root.transform, {0.0f, 0.0f}, {size.x - 4, size.y - 4},
                            Color::Hex(0xe5473b), (size.y - 4) / 2);
     bar.fillMethod = Image::FillMethod::Horizontal;
+    root.AddComponent<UprightBar>();
     return root;
 }
 

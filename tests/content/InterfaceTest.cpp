@@ -118,6 +118,21 @@ TEST_F(InterfaceTest, TheSettingPanelPausesAndItsStageEndGivesUpTheRun) {
     EXPECT_EQ(TextOf("TotalGoldText"), "0");
 }
 
+// The language button builds the scene again: pressed in a run it would throw the run away unpaid.
+TEST_F(InterfaceTest, TheLanguageButtonIsOfferedOnlyOutsideARun) {
+    run.Click("SettingBtn");
+    EXPECT_NE(run.scene.Find("StageEndBtn"), nullptr);
+    EXPECT_EQ(run.scene.Find("LanguageBtn"), nullptr);
+    run.Click("StageEndBtn");
+    run.Click("StageEndOkBtn");
+    run.Click("GetRewardBtn");
+    ASSERT_NE(run.scene.Find("StageStartBtn"), nullptr) << "back on the main screen";
+
+    run.Click("SettingBtn");
+    EXPECT_EQ(run.scene.Find("StageEndBtn"), nullptr);
+    EXPECT_NE(run.scene.Find("LanguageBtn"), nullptr);
+}
+
 TEST_F(InterfaceTest, HoldingTheGatherControlGathersTheSquad) {
     auto& tower = *run.On<Managers>("Managers").TowerMng;
     const Vector2 gather = CanvasPosition("GatherBtn");
@@ -140,21 +155,27 @@ TEST_F(InterfaceTest, DraggingInTheStickAreaMovesTheRallyPoint) {
     EXPECT_EQ(JoyStick::Instance(run.scene).joyVec, Vector3());
 }
 
-TEST(LanguageTest, TheLanguageButtonRebuildsTheScreensInTheOtherLanguage) {
+TEST(LanguageTest, TheLanguageButtonShowsEveryLabelInTheOtherLanguageAndKeepsTheGameAsItIs) {
     TestServices services;
     GameSceneRun run(services);
+    auto& managers = run.On<Managers>("Managers");
+    managers.ShopBuy(ShopType::GameSpeed20, nullptr, false); // a speed bought for diamonds lives in memory
+    ASSERT_EQ(managers.currentTimeScale, 2.0f);
+    auto label = [&](const char* path) { return run.scene.Find(path)->GetComponent<Text>()->text; };
+
     run.Click("SettingBtn");
     run.Click("LanguageBtn");
-    run.scene.Tick(GameSceneRun::kFrame);
-    CloseFirstStartPanels(run.scene); // the rebuilt scene offers the unclaimed daily reward again
     EXPECT_EQ(TableData::shopDescription, &TableData::shopDescriptionKr);
-    EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "출전");
-    EXPECT_EQ(run.scene.time().timeScale, 1.0f) << "the rebuilt scene is not paused";
+    EXPECT_EQ(label("Canvas/SettingPanel/SettingWindow/Title"), "설정") << "a label on the open panel";
+    run.Click("CloseBtn");
+    run.scene.Tick(GameSceneRun::kFrame);
+    EXPECT_EQ(label("Canvas/StageStartBtn/Text"), "출전") << "a label that was hidden behind the panel";
+    EXPECT_EQ(run.scene.time().timeScale, 2.0f) << "the bought speed is kept";
+
     run.Click("SettingBtn");
     run.Click("LanguageBtn");
-    run.scene.Tick(GameSceneRun::kFrame);
-    CloseFirstStartPanels(run.scene); // the rebuilt scene offers the unclaimed daily reward again
-    EXPECT_EQ(run.scene.Find("Canvas/StageStartBtn/Text")->GetComponent<Text>()->text, "Start");
+    run.Click("CloseBtn");
+    EXPECT_EQ(label("Canvas/StageStartBtn/Text"), "Start");
 }
 
 } // namespace

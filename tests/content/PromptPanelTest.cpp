@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -21,7 +22,10 @@ namespace {
 class PromptPanelTest : public ::testing::Test {
 protected:
     PromptPanelTest() { Start(); }
-    ~PromptPanelTest() override { TableData::currnetLanguageType = _language; }
+    ~PromptPanelTest() override {
+        TableData::SetLanguage(_texts);
+        TableData::currnetLanguageType = _language;
+    }
 
     void Start() {
         run.reset();
@@ -49,6 +53,8 @@ protected:
 
 private:
     LanguageType _language = TableData::currnetLanguageType;
+    LanguageType _texts = TableData::shopDescription == &TableData::shopDescriptionKr ? LanguageType::Korean
+                                                                                      : LanguageType::English;
 };
 
 TEST_F(PromptPanelTest, TheFirstStartShowsTheTutorialUntilThePlayerPagesPastItsEnd) {
@@ -100,16 +106,28 @@ TEST_F(PromptPanelTest, AnUnfinishedTutorialOpensAgainAtItsFirstPage) {
 }
 
 // The pages follow the tutorial's language, which reads Korean until the player picks one.
-TEST_F(PromptPanelTest, EachPageHasItsCaptionInTheTutorialsLanguage) {
+TEST_F(PromptPanelTest, EachPageHasItsCaptionInTheInterfacesLanguage) {
     const struct {
-        LanguageType language;
+        const char* what;
+        std::function<void()> choose;
         const char* firstCaption;
     } cases[] = {
-        {LanguageType::Korean, "스틱을 끌어 집결 지점을 옮기세요. 부대가 따라갑니다."},
-        {LanguageType::English, "Drag the stick to move the rally point. Your squad follows it."},
+        {"Korean chosen", [] { TableData::SetLanguage(LanguageType::Korean); },
+         "스틱을 끌어 집결 지점을 옮기세요. 부대가 따라갑니다."},
+        {"English chosen", [] { TableData::SetLanguage(LanguageType::English); },
+         "Drag the stick to move the rally point. Your squad follows it."},
+        // Before any choice the language mark reads Korean while every label is English: the caption
+        // goes with the labels.
+        {"nothing chosen yet",
+         [] {
+             TableData::SetLanguage(LanguageType::English);
+             TableData::currnetLanguageType = LanguageType::Korean;
+         },
+         "Drag the stick to move the rally point. Your squad follows it."},
     };
     for (const auto& c : cases) {
-        TableData::currnetLanguageType = c.language;
+        SCOPED_TRACE(c.what);
+        c.choose();
         data().tutorialIndex = 0;
         data().SetLanguageTutorial();
         EXPECT_EQ(Caption(), c.firstCaption);

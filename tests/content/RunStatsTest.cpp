@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/RenderComponents.h"
 #include "engine/scene/Scene.h"
 
@@ -108,6 +111,42 @@ TEST_F(RunStatsTest, OnlyTheLastTwentyRunsAreKeptAndTheBestStageOutlivesThem) {
     EXPECT_EQ(lines.rfind("run 1: stage 1, kills none, silver ", 0), 0u) << lines;
     EXPECT_NE(lines.find("run 20: "), std::string::npos);
     EXPECT_EQ(lines.find("run 21: "), std::string::npos);
+}
+
+// The readout under the stage caption: each caption and count keeps to its own box inside the pill, so a
+// long caption never runs into its number.
+TEST_F(RunStatsTest, TheWaveReadoutsCaptionsAndCountsSitSideBySideInsideThePill) {
+    StartRun();
+    GameObject* pill = run.scene.Find("WaveReadout");
+    ASSERT_NE(pill, nullptr);
+    struct Box {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    auto boxOf = [](const Transform& t) {
+        const Vector2 centre = EventSystem::CanvasMatrix(t).Apply({0.0f, 0.0f});
+        const Vector2 half = t.gameObject().GetComponent<RectTransform>()->size * 0.5f;
+        return Box{t.gameObject().name, centre.x - half.x, centre.x + half.x, centre.y - half.y,
+                   centre.y + half.y};
+    };
+    const Box outer = boxOf(pill->transform);
+    std::vector<Box> texts;
+    for (Transform* child : pill->transform.children())
+        if (child->gameObject().GetComponent<Text>()) texts.push_back(boxOf(*child));
+    ASSERT_EQ(texts.size(), 4u) << "two captions and two counts";
+    EXPECT_LT(pill->transform.GetSiblingIndex(),
+              run.scene.Find("CenterBuildBtn")->transform.GetSiblingIndex())
+        << "drawn under the defence-tower menu the build button opens";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Box& a = texts[i];
+        EXPECT_TRUE(a.left >= outer.left && a.right <= outer.right) << a.name << " leaves the pill";
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& b = texts[j];
+            const bool apart =
+                a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+            EXPECT_TRUE(apart) << a.name << " and " << b.name << " overlap";
+        }
+    }
 }
 
 } // namespace

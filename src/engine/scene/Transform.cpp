@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -41,6 +42,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
     }
     _owner->HierarchyChanged();
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    if (!_parent) return;
+    std::vector<Transform*>& siblings = _parent->_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+size_t Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    const std::vector<Transform*>& siblings = _parent->_children;
+    return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 Transform* Transform::Find(std::string_view nameOrPath) const {

@@ -49,6 +49,10 @@ public:
     // Makes room for that many more children than it has, so that taking them in allocates nothing.
     void ReserveChildren(size_t more) { _children.reserve(_children.size() + more); }
     Transform* GetChild(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+    // Moves this object to that place among its parent's children (clamped to the last): siblings draw in
+    // order, so a later one draws over an earlier one and takes the presses first.
+    void SetSiblingIndex(size_t index);
+    size_t GetSiblingIndex() const;
     // A direct child by name, inactive ones too; "A/B/C" walks down the children.
     Transform* Find(std::string_view nameOrPath) const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -365,6 +365,7 @@ void SqlitePreferenceStore::Stored() {
     if (_mode != Mode::ReadWrite) return;
     _health.saving = true;
     _health.problem = StoreProblem::none;
+    if (_onCommit) _onCommit();
 }
 
 std::optional<std::string> SqlitePreferenceStore::Get(std::string_view key) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "engine/system/PreferenceStore.h"
 
@@ -41,6 +43,10 @@ public:
     bool CommitGroup() override;
     std::vector<std::string> Keys() const override;
     StoreHealth health() const override { return _health; }
+
+    // Called after every change that has reached the file: each write outside a group, each group
+    // committed. A web page copies the file into the browser's storage there.
+    void SetOnCommit(std::function<void()> onCommit) { _onCommit = std::move(onCommit); }
 
 private:
     enum class Mode { ReadWrite, ReadOnly, Memory };
@@ -85,6 +91,7 @@ private:
     StoreHealth _health;
     Connection _c;
     int _groupDepth = 0;
+    std::function<void()> _onCommit;
     // False once a write inside the open group has failed: the group is then rolled back as a whole.
     bool _groupOk = true;
 };

@@ -199,6 +199,7 @@ void TowerManager::SetTowerData() {
     hp = martHp;
     maxHp = martHp;
     if (towerSprite) towerSprite->sprite = TowerSpriteName;
+    if (towerFlag) towerFlag->SetActive(true);
     UpdateHpBar();
     UpdateShieldBar();
 }
@@ -252,6 +253,7 @@ void TowerManager::ApplyHp(int dam) {
     UpdateHpBar();
     if (hp > 0) return;
     if (towerSprite) towerSprite->sprite = TowerRubbleSprite;
+    if (towerFlag) towerFlag->SetActive(false);
     if (BattleEvents* controller = managers()) controller->StageReward();
 }
 

@@ -53,6 +53,7 @@ public:
     TowerShake* towerShake = nullptr;      // on the tower picture: shaken by every hit
     SpriteRenderer* towerSprite = nullptr; // the tower picture: rubble once the tower has fallen
     std::string TowerSpriteName = "Tower";
+    GameObject* towerFlag = nullptr; // the pennant waving over the standing tower, gone with it
     std::string TowerRubbleSprite = "TowerRubble";
     GameObject* defaultSoldier = nullptr; // the neutral template every pool object is copied from
     GameObject* soldier1 = nullptr;       // Gunner1

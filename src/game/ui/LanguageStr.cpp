@@ -7,7 +7,7 @@
 
 namespace fm {
 
-void LanguageStr::OnEnable() {
+void LanguageStr::Apply() {
     if (!TableData::shopDescription) return;
     auto it = TableData::shopDescription->find(static_cast<int>(shopType));
     if (it == TableData::shopDescription->end()) return;

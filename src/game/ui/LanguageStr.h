@@ -11,7 +11,9 @@ class LanguageStr final : public Component {
 public:
     ShopType shopType = ShopType::Buy;
 
-    void OnEnable() override;
+    void OnEnable() override { Apply(); }
+    // Puts the text again, as after a change of language.
+    void Apply();
 };
 
 } // namespace fm

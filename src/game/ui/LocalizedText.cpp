@@ -11,7 +11,7 @@ bool LocalizedText::KoreanTexts() {
     return TableData::shopDescription == &TableData::shopDescriptionKr;
 }
 
-void LocalizedText::OnEnable() {
+void LocalizedText::Apply() {
     if (auto* text = gameObject().GetComponent<Text>()) text->text = KoreanTexts() ? korean : english;
 }
 

@@ -16,7 +16,9 @@ public:
     // True while the text tables point at the Korean texts.
     static bool KoreanTexts();
 
-    void OnEnable() override;
+    void OnEnable() override { Apply(); }
+    // Shows the text of the language in use again, as after a change of language.
+    void Apply();
 };
 
 } // namespace fm

@@ -29,6 +29,8 @@ void SettingPanelScript::OnEnable() {
     Show(CloudSaveBtn, signedIn && !inRun);
     Show(CloudLoadBtn, signedIn && !inRun);
     Show(GoogleLoginBtn, !signedIn && !inRun);
+    // A language switch builds the scene again too, which would throw the run away unpaid.
+    Show(LanguageBtn, !inRun);
     scene().time().timeScale = 0.0f;
 }
 

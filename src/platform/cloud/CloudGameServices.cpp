@@ -25,10 +25,20 @@ std::string BackupName(std::string_view name) {
     return std::string(name) + ".conflict-" + stamp;
 }
 
+// A web page has no threads: there each request runs as it is made (its saved games are a folder of the
+// page's own storage, which answers at once), and its result still waits for DeliverResults.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
 } // namespace
 
 CloudGameServices::CloudGameServices(std::unique_ptr<SavedGameStore> store, std::string userName)
-    : _store(std::move(store)), _userName(std::move(userName)), _worker([this] { Work(); }) {}
+    : _store(std::move(store)), _userName(std::move(userName)) {
+    if (kWorkerThread) _worker = std::thread([this] { Work(); });
+}
 
 CloudGameServices::~CloudGameServices() {
     {
@@ -38,10 +48,14 @@ CloudGameServices::~CloudGameServices() {
     }
     _store->Abort();
     _wake.notify_all();
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 void CloudGameServices::Post(std::function<std::function<void()>()> job) {
+    if (!kWorkerThread) {
+        if (std::function<void()> deliver = job()) _results.push_back(std::move(deliver));
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));

@@ -1,7 +1,6 @@
 #include "platform/sdl/FontLibrary.h"
 
 #include <algorithm>
-#include <fontconfig/fontconfig.h>
 
 #include "engine/system/DebugLog.h"
 
@@ -29,29 +28,6 @@ FontLibrary::FontLibrary(DebugLog& log) : _log(log) {
 FontLibrary::~FontLibrary() {
     _fonts.clear();
     if (_ready) TTF_Quit();
-}
-
-std::string FontLibrary::Locate(const char* family, bool bold) {
-    // A configuration of its own, released afterwards: nothing of fontconfig stays behind.
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    std::string file;
-    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family))) {
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-            FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-                file = reinterpret_cast<const char*>(path);
-            }
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    FcConfigDestroy(config);
-    return file;
 }
 
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {

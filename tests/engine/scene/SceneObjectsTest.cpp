@@ -169,6 +169,32 @@ TEST_F(SceneObjects, WorldTransformsComposeThroughParents) {
     EXPECT_NEAR(child.transform.localPosition.x, 0.0f, 1e-5f) << "world position stays when re-parented";
 }
 
+TEST_F(SceneObjects, ASiblingIndexMovesAChildAmongItsSiblings) {
+    const struct {
+        const char* moved;
+        size_t index;
+        const char* order;
+    } cases[] = {
+        {"C", 0, "CAB"},                                   // to the front: drawn first, under the others
+        {"A", 1, "BAC"}, {"A", 2, "BCA"}, {"A", 9, "BCA"}, // past the end: the last
+        {"B", 1, "ABC"},                                   // its own place
+    };
+    for (const auto& c : cases) {
+        Scene fresh{world.services()};
+        GameObject& parent = fresh.CreateObject("P");
+        for (const char* name : {"A", "B", "C"})
+            fresh.CreateObject(name, &parent.transform);
+        Transform& moved = *parent.transform.Find(c.moved);
+        moved.SetSiblingIndex(c.index);
+        std::string order;
+        for (Transform* child : parent.transform.children())
+            order += child->gameObject().name;
+        EXPECT_EQ(order, c.order) << c.moved << " to " << c.index;
+        EXPECT_EQ(moved.GetSiblingIndex(), order.find(c.moved));
+        EXPECT_EQ(moved.parent(), &parent.transform);
+    }
+}
+
 TEST_F(SceneObjects, ReloadRebuildsTheContentAndKeepsPersistentObjects) {
     int builds = 0;
     scene.SetContent([&](Scene& s) {

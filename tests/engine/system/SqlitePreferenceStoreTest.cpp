@@ -357,6 +357,36 @@ TEST_F(SqlitePreferenceStoreTest, UnfinishedGroupIsDiscardedOnClose) {
     EXPECT_EQ(reopened.Get("a"), "old");
 }
 
+TEST_F(SqlitePreferenceStoreTest, CommitNoticeFollowsEachChangeThatReachedTheFile) {
+    int notices = 0;
+    {
+        SqlitePreferenceStore store(file, log);
+        store.SetOnCommit([&] {
+            ++notices;
+            // The change is in the file by then: another connection reads it.
+            EXPECT_EQ(SqlitePreferenceStore(file, log).Keys(), store.Keys());
+        });
+        store.Set("a", "1");
+        store.DeleteKey("a");
+        EXPECT_EQ(notices, 2);
+        {
+            PreferenceGroup outer(store);
+            store.Set("a", "2");
+            {
+                PreferenceGroup inner(store);
+                store.Set("b", "2");
+            }
+            EXPECT_EQ(notices, 2) << "a group is announced once, when it is committed";
+        }
+        EXPECT_EQ(notices, 3);
+        store.DeleteAll();
+        EXPECT_EQ(notices, 4);
+        store.BeginGroup();
+        store.Set("a", "never");
+    }
+    EXPECT_EQ(notices, 4) << "an unfinished group reaches nothing";
+}
+
 // A file size limit in a child process makes every write past it fail, as a full disk would.
 TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
     {
@@ -372,6 +402,8 @@ TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
         childLog.SetCapture(true);
         childLog.SetSink([](std::string_view, bool) {});
         SqlitePreferenceStore store(file, childLog);
+        int notices = 0;
+        store.SetOnCommit([&] { ++notices; });
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1 << 20, 1 << 20};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -390,7 +422,10 @@ TEST_F(SqlitePreferenceStoreTest, FailedWritesAreLoggedAndLoseNothing) {
         }
         if (!childLog.Contains("group of writes is discarded")) return 11;
         if (store.Get("keep") != "safe" || store.Get(Key(0)) != "old" || store.Get("big")) return 12;
+        // Nothing reached the file, so nothing is announced.
+        if (notices != 0) return 14;
         store.Set("small", "fits");
+        if (notices != 1) return 16;
         if (!store.health().saving) return 15;
         return store.Get("small") == "fits" ? 0 : 13;
     });

@@ -1,5 +1,7 @@
 #include "platform/cloud/SavedGameFile.h"
 
+#include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -12,6 +14,26 @@ TEST(SavedGameFileTest, KeepsTheDataByteForByteWithItsPlayTime) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->data, file.data);
     EXPECT_DOUBLE_EQ(back->playedSeconds, 1234.5);
+}
+
+// The play time is read without from_chars for double (the web build's library lacks it); the native
+// from_chars is the oracle for which texts pass and what they read as.
+TEST(SavedGameFileTest, ReadsThePlayTimeAsFromCharsWould) {
+    const char* numbers[] = {"0",  "12.500", "1e3",   "1E+3",   "2.5e-1",   ".5",    "5.",  "-0",  "-1",
+                             "+1", " 1",     "1 ",    "0x10",   "inf",      "nan",   "1e",  "1e+", "e1",
+                             ".",  "",       "1e400", "1e-400", "4.9e-324", "1.5.2", "--1", "1-2"};
+    for (const char* number : numbers) {
+        const std::string text(number);
+        double oracle = 0.0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), oracle);
+        const bool valid =
+            ec == std::errc{} && end == text.data() + text.size() && std::isfinite(oracle) && oracle >= 0.0;
+        const auto file = SavedGameFile::Decode("fablemoor-saved-game 1 played=" + text + "\ndata");
+        ASSERT_EQ(file.has_value(), valid) << '"' << text << '"';
+        if (file) {
+            EXPECT_EQ(file->playedSeconds, oracle) << '"' << text << '"';
+        }
+    }
 }
 
 struct Refused {
