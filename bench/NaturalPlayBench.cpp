@@ -4,20 +4,14 @@
 #include <streambuf>
 
 #include "engine/scene/Scene.h"
-#include "engine/system/Clock.h"
-#include "engine/system/DebugLog.h"
-#include "engine/system/MemoryPreferenceStore.h"
-#include "engine/system/Random.h"
 
 #include "game/flow/Managers.h"
 #include "game/ui/UiTextManager.h"
 
 #include "app/Bot.h"
-#include "content/GameScene.h"
-#include "platform/headless/LoggingUrlOpener.h"
-#include "platform/headless/NullAudioBackend.h"
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 
 namespace fm {
 namespace {
@@ -39,17 +33,8 @@ protected:
 void BM_NaturalPlay(benchmark::State& state) {
     double battleAllocations = 0, battleSteps = 0, otherAllocations = 0, gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        DebugLog log;
-        log.SetSink([](std::string_view, bool) {});
-        Random random(1);
-        Clock clock;
-        clock.SetFixed(*Clock::ParseIsoUtc("2026-01-01T00:00:00Z"));
-        MemoryPreferenceStore prefs;
-        NullAudioBackend audio;
-        LoggingUrlOpener urls(log);
-        Scene scene({log, random, clock, prefs, audio, urls});
-        scene.SetContent(BuildGameScene);
-        scene.LoadScene();
+        BenchGame game;
+        Scene& scene = game.scene;
 
         NullBuffer nothing;
         std::ostream out(&nothing);

@@ -4,17 +4,12 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
-#include "engine/system/Clock.h"
 #include "engine/system/DebugLog.h"
-#include "engine/system/MemoryPreferenceStore.h"
-#include "engine/system/Random.h"
 
-#include "content/GameScene.h"
-#include "platform/headless/LoggingUrlOpener.h"
-#include "platform/headless/NullAudioBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
 
+#include "BenchGame.h"
 #include "FullBattle.h"
 
 namespace fm {
@@ -88,18 +83,9 @@ BENCHMARK(BM_RenderFullLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(200
 
 // A frame of the main screen as the game opens, nobody playing: drawn every frame, as if it changed.
 void BM_RenderMainScreenFrame(benchmark::State& state) {
-    DebugLog log;
-    log.SetSink([](std::string_view, bool) {});
-    Random random(1);
-    Clock clock;
-    clock.SetFixed(*Clock::ParseIsoUtc("2026-01-01T00:00:00Z"));
-    MemoryPreferenceStore prefs;
-    NullAudioBackend audio;
-    LoggingUrlOpener urls(log);
-    Scene scene({log, random, clock, prefs, audio, urls});
-    scene.SetContent(BuildGameScene);
-    scene.LoadScene();
-    SoftwareTarget target(log);
+    BenchGame game;
+    Scene& scene = game.scene;
+    SoftwareTarget target(game.log);
     if (!target.drawer) {
         state.SkipWithError("no software renderer");
         return;
