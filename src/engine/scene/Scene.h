@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,10 +57,41 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     // The objects without a parent, in creation order. A view over the scene's own list, so walking it
     // allocates nothing; it holds until an object is created or destroyed.
-    auto roots() const {
-        return _objects | std::views::filter([](const auto& o) { return !o->transform.parent(); }) |
-               std::views::transform([](const auto& o) { return o.get(); });
-    }
+    class RootIterator {
+    public:
+        using Base = std::vector<std::unique_ptr<GameObject>>::const_iterator;
+        using value_type = GameObject*;
+        using difference_type = std::ptrdiff_t;
+
+        RootIterator() = default;
+        RootIterator(Base at, Base end) : _at(at), _end(end) { SkipChildren(); }
+        GameObject* operator*() const { return _at->get(); }
+        RootIterator& operator++() {
+            ++_at;
+            SkipChildren();
+            return *this;
+        }
+        RootIterator operator++(int) {
+            RootIterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const RootIterator& other) const { return _at == other._at; }
+
+    private:
+        void SkipChildren() {
+            while (_at != _end && (*_at)->transform.parent())
+                ++_at;
+        }
+        Base _at{};
+        Base _end{};
+    };
+    struct Roots {
+        RootIterator first, last;
+        RootIterator begin() const { return first; }
+        RootIterator end() const { return last; }
+    };
+    Roots roots() const { return {{_objects.begin(), _objects.end()}, {_objects.end(), _objects.end()}}; }
     template <class T> T* FindObjectOfType() const {
         for (Component* c : _components) {
             if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) return t;

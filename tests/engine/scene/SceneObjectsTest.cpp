@@ -210,7 +210,10 @@ TEST_F(SceneObjects, ReloadRebuildsTheContentAndKeepsPersistentObjects) {
     EXPECT_EQ(builds, 2);
     EXPECT_NE(scene.Find("Managers"), nullptr);
     EXPECT_EQ(scene.Find("Keeper"), &keeper);
-    EXPECT_EQ(std::ranges::distance(scene.roots()), 2);
+    int roots = 0;
+    for (const GameObject* root : scene.roots())
+        roots += root != nullptr;
+    EXPECT_EQ(roots, 2);
 }
 
 } // namespace
