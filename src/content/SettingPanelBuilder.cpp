@@ -159,14 +159,14 @@ void BuildSettingPanel(InterfaceContext& c) {
             windowObject.SetActive(true);
         };
 
-    // The coupon: a card of its own under the settings window, the code field and its button.
+    // The coupon: a card of its own under the settings window (and gone with it while the give-up question
+    // shows), the code field and its button.
     {
         const auto* windowRect = window.gameObject().GetComponent<RectTransform>();
-        const float bottom = window.localPosition.y - windowRect->size.y / 2;
-        Transform& card =
-            ui::Panel(c.scene, "CouponRow", panel.transform, {0.0f, bottom - 66.0f}, {420.0f, 92.0f},
-                      kPanelFill, kPanelRadius, kPanelBorder, kPanelBorderWidth)
-                .transform();
+        const float bottom = -windowRect->size.y / 2;
+        Transform& card = ui::Panel(c.scene, "CouponRow", window, {0.0f, bottom - 66.0f}, {420.0f, 92.0f},
+                                    kPanelFill, kPanelRadius, kPanelBorder, kPanelBorderWidth)
+                              .transform();
         ui::Localized(ui::Label(c.scene, "Caption", card, words::kCoupon.english, {-158.0f, 0.0f},
                                 {90.0f, 40.0f}, 24.0f, kGoldText),
                       words::kCoupon)

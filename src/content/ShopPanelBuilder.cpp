@@ -39,8 +39,9 @@ constexpr Vector2 kOfferButton{150.0f, 58.0f};   // the offer's buy button, righ
 constexpr Vector2 kRunButton{64.0f, 64.0f};      // the speed and silver buttons, under the settings button
 constexpr Vector2 kSpeedButton{226.0f, 358.0f};  // right edge, clear of the stage caption
 constexpr Vector2 kSilverButton{226.0f, 284.0f}; // under the speed button
-// The settings panel's offers, in the window where the language button stands between runs (it is
-// hidden in a run), so they cover neither the counters nor each other.
+// The settings panel's offers, in its window where the language button stands between runs (it is
+// hidden in a run), so they cover neither the counters nor each other and leave with the window when
+// the give-up question takes its place.
 constexpr Vector2 kInGameShop{0.0f, 176.0f};
 constexpr Vector2 kInGameOffer{192.0f, 64.0f};
 constexpr Vector2 kPopup{0.0f, 150.0f};           // messages: above the panels' middle, below the counters
@@ -229,10 +230,9 @@ void BuildRunButtons(InterfaceContext& c) {
 // On the settings panel during a run: the two video offers, back at every new run.
 void BuildInGameShopPanel(InterfaceContext& c) {
     using namespace style;
-    if (!c.ui.SettingPanel) return;
-    Transform& strip =
-        ui::Node(c.scene, "InGameShopPanel", c.ui.SettingPanel->transform, kInGameShop, {500.0f, 80.0f})
-            .transform;
+    Transform* window = c.ui.SettingPanel ? c.ui.SettingPanel->transform.Find("SettingWindow") : nullptr;
+    if (!window) return;
+    Transform& strip = ui::Node(c.scene, "InGameShopPanel", *window, kInGameShop, {500.0f, 80.0f}).transform;
     InGameShopPanel& panel = strip.gameObject().AddComponent<InGameShopPanel>();
     auto offer = [&](const char* name, float x, ShopType type, ShopType caption) -> GameObject& {
         Button& button = ui::FaceButton(c.scene, name, strip, {x, 0.0f}, kInGameOffer, kBlue, kBlueRim);
