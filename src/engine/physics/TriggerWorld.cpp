@@ -14,7 +14,7 @@ constexpr float kCellLimit = 1.0e9f;
 // An area whose bounds cover more cells than this is paired with every other area instead of gridded.
 constexpr int64_t kMaxCellsPerArea = 256;
 // Stretches of a cell's listings shorter than this are tested in one pass.
-constexpr uint32_t kShortStretch = 16;
+constexpr uint32_t kShortStretch = 8;
 // A candidate of the pair test: the other area's id, with this bit set for a turned box.
 constexpr uint32_t kTurnedBit = 1u << 31;
 uint32_t Candidate(uint32_t id, bool turned) {
