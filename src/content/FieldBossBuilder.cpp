@@ -284,22 +284,9 @@ GameObject& BuildChest(Scene& scene) {
     Sprite(burst, "ChestBurst", kBurstPicture, {0.5f, 0.0f}, 1);
 
     // The chest's own bar, on a small world canvas over the lid.
-    GameObject& bar = scene.CreateObject("HpBar", &chest.transform);
+    GameObject& bar = ui::WorldCanvasRoot(scene, "HpBar", style::kHpBarSize, 10, &chest.transform);
     bar.transform.localPosition = kChestBarPos;
-    auto& canvas = bar.AddComponent<Canvas>();
-    canvas.renderMode = Canvas::RenderMode::WorldSpace;
-    canvas.sortingOrder = 10;
-    const Vector2 size = style::kHpBarSize;
-    bar.AddComponent<RectTransform>().size = size;
-    const float s = style::kWorldUnitsPerCanvasUnit;
-    bar.transform.localScale = {s, s, 1.0f};
-    Image& frame = bar.AddComponent<Image>();
-    frame.color = Color::Hex(0x1a1016, 0.85f);
-    frame.cornerRadius = size.y / 2;
-    frame.raycastTarget = false;
-    Image& fill = ui::Panel(scene, "bar", bar.transform, {0.0f, 0.0f}, {size.x - 4, size.y - 4},
-                            Color::Hex(0xf2c14e), (size.y - 4) / 2);
-    fill.fillMethod = Image::FillMethod::Horizontal;
+    Image& fill = ui::HitPointBar(scene, bar, Color::Hex(0xf2c14e));
 
     auto& script = chest.AddComponent<ChestScript>();
     script.Hpbar = &fill;

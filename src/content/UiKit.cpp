@@ -92,4 +92,28 @@ Text& Localized(Text& text, const words::Words& texts) {
     return text;
 }
 
+GameObject& WorldCanvasRoot(Scene& scene, std::string name, Vector2 size, int sortingOrder,
+                            Transform* parent) {
+    GameObject& root = scene.CreateObject(std::move(name), parent);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::WorldSpace;
+    canvas.sortingOrder = sortingOrder;
+    root.AddComponent<RectTransform>().size = size;
+    const float s = style::kWorldUnitsPerCanvasUnit;
+    root.transform.localScale = {s, s, 1.0f};
+    return root;
+}
+
+Image& HitPointBar(Scene& scene, GameObject& root, Color fill) {
+    const Vector2 size = root.GetComponent<RectTransform>()->size;
+    Image& frame = root.AddComponent<Image>();
+    frame.color = Color::Hex(0x1a1016, 0.85f);
+    frame.cornerRadius = size.y / 2;
+    frame.raycastTarget = false;
+    Image& bar =
+        Panel(scene, "bar", root.transform, {0.0f, 0.0f}, {size.x - 4, size.y - 4}, fill, (size.y - 4) / 2);
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    return bar;
+}
+
 } // namespace fm::ui

@@ -42,6 +42,14 @@ Text& Keyed(Text& text, ShopType key);
 // The label shows one of two texts by the current language (LocalizedText).
 Text& Localized(Text& text, const words::Words& texts);
 
+// An overlay in the world with a world canvas of its own, so it can hang under a monster or the plain world
+// parent without turning the sprites beside it into interface elements. Canvas units match the screen:
+// one world unit is 60 of them. A parent, when given, holds it from the start.
+GameObject& WorldCanvasRoot(Scene& scene, std::string name, Vector2 size, int sortingOrder,
+                            Transform* parent = nullptr);
+// A hit-point bar's face on root: the dark rounded frame and its horizontal fill "bar" in that colour.
+Image& HitPointBar(Scene& scene, GameObject& root, Color fill);
+
 } // namespace ui
 
 } // namespace fm

@@ -13,22 +13,8 @@ namespace fm {
 
 namespace {
 
-// Overlays in the world each carry their own world canvas, so they can hang under a monster or the plain
-// world parent without turning the sprites beside them into interface elements. Canvas units are sized to
-// match the screen: one world unit is 60 of them.
-GameObject& WorldCanvasRoot(Scene& scene, std::string name, Vector2 size, int sortingOrder) {
-    GameObject& root = scene.CreateObject(std::move(name));
-    Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.renderMode = Canvas::RenderMode::WorldSpace;
-    canvas.sortingOrder = sortingOrder;
-    root.AddComponent<RectTransform>().size = size;
-    const float s = style::kWorldUnitsPerCanvasUnit;
-    root.transform.localScale = {s, s, 1.0f};
-    return root;
-}
-
 GameObject& BuildDamageText(Scene& scene) {
-    GameObject& root = WorldCanvasRoot(scene, "DamageText", {160.0f, 44.0f}, 20);
+    GameObject& root = ui::WorldCanvasRoot(scene, "DamageText", {160.0f, 44.0f}, 20);
     Text& text = root.AddComponent<Text>();
     text.fontSize = style::kDamageFont;
     text.bold = true;
@@ -39,14 +25,8 @@ GameObject& BuildDamageText(Scene& scene) {
 
 GameObject& BuildHpBar(Scene& scene) {
     const Vector2 size = style::kHpBarSize;
-    GameObject& root = WorldCanvasRoot(scene, "HpBar", size, 10);
-    Image& frame = root.AddComponent<Image>();
-    frame.color = Color::Hex(0x1a1016, 0.85f);
-    frame.cornerRadius = size.y / 2;
-    frame.raycastTarget = false;
-    Image& bar = ui::Panel(scene, "bar", root.transform, {0.0f, 0.0f}, {size.x - 4, size.y - 4},
-                           Color::Hex(0xe5473b), (size.y - 4) / 2);
-    bar.fillMethod = Image::FillMethod::Horizontal;
+    GameObject& root = ui::WorldCanvasRoot(scene, "HpBar", size, 10);
+    ui::HitPointBar(scene, root, Color::Hex(0xe5473b));
     root.AddComponent<UprightBar>();
     return root;
 }
@@ -54,7 +34,7 @@ GameObject& BuildHpBar(Scene& scene) {
 // "+ 1000" with its currency icon, rising where a chest or field boss paid.
 GameObject& RewardLabel(InterfaceContext& c, Transform& parent, const char* name, const char* icon,
                         Color color) {
-    GameObject& root = WorldCanvasRoot(c.scene, name, {220.0f, 56.0f}, 21);
+    GameObject& root = ui::WorldCanvasRoot(c.scene, name, {220.0f, 56.0f}, 21);
     root.transform.SetParent(&parent, false);
     ui::Picture(c.scene, "Icon", root.transform, icon, {-70.0f, 0.0f}, {44.0f, 44.0f});
     auto& script = root.AddComponent<ResourceRewardScript>();

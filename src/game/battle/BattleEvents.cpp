@@ -1,13 +1,11 @@
 #include "game/battle/BattleEvents.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "game/data/OnController.h"
 
 namespace fm {
 
 BattleEvents* BattleEvents::Find(const Scene& scene) {
-    GameObject* controller = scene.Find("Managers");
-    return controller ? controller->GetComponent<BattleEvents>() : nullptr;
+    return OnController<BattleEvents>(scene);
 }
 
 } // namespace fm

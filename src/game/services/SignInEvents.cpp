@@ -1,13 +1,11 @@
 #include "game/services/SignInEvents.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "game/data/OnController.h"
 
 namespace fm {
 
 SignInEvents* SignInEvents::Find(const Scene& scene) {
-    GameObject* controller = scene.Find("Managers");
-    return controller ? controller->GetComponent<SignInEvents>() : nullptr;
+    return OnController<SignInEvents>(scene);
 }
 
 } // namespace fm

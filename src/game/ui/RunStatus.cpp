@@ -1,13 +1,11 @@
 #include "game/ui/RunStatus.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "game/data/OnController.h"
 
 namespace fm {
 
 RunStatus* RunStatus::Find(const Scene& scene) {
-    GameObject* controller = scene.Find("Managers");
-    return controller ? controller->GetComponent<RunStatus>() : nullptr;
+    return OnController<RunStatus>(scene);
 }
 
 } // namespace fm

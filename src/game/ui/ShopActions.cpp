@@ -1,13 +1,11 @@
 #include "game/ui/ShopActions.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "game/data/OnController.h"
 
 namespace fm {
 
 ShopActions* ShopActions::Find(const Scene& scene) {
-    GameObject* controller = scene.Find("Managers");
-    return controller ? controller->GetComponent<ShopActions>() : nullptr;
+    return OnController<ShopActions>(scene);
 }
 
 } // namespace fm
