@@ -329,6 +329,102 @@ TEST(TriggerOverlapTest, AreaWithoutFiniteNumbersTouchesNothing) {
     EXPECT_FALSE(world.Touching(endless, other));
 }
 
+// Areas that drift a little every step, with now and then a jump, a new shape, a new layer, a spell
+// disabled, a removal or a change of the layer matrix, most steps none of these: after every step the world
+// reports exactly the pairs a world built afresh from the same scene finds, and its events are the difference
+// from the step before, leaves first, each in pair order.
+TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> field(-10, 10), extent(0.2f, 3), drift(-0.04f, 0.04f), turn(0, 360);
+    std::uniform_real_distribution<float> chance(0, 1);
+    std::uniform_int_distribution<int> layerOf(0, 2);
+    struct Area {
+        Placement placement;
+        int layer;
+        bool enabled = true;
+        bool inUse = true;
+    };
+    auto randomPlacement = [&](int i) {
+        Placement s = i % 3 == 0 ? Circle(extent(random) / 2) : Box(extent(random), extent(random));
+        if (i % 5 == 1) s = s.Turned(turn(random));
+        return s.At(field(random), field(random));
+    };
+    std::vector<Area> areas;
+    TriggerWorld world;
+    for (int i = 0; i < 150; ++i) {
+        areas.push_back({randomPlacement(i), layerOf(random)});
+        areas.back().placement.AddTo(world, areas.back().layer);
+    }
+    world.SetLayerCollision(1, 2, false);
+    std::vector<std::vector<bool>> before(areas.size(), std::vector<bool>(areas.size(), false));
+    int changes = 0;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        std::vector<bool> rejoined(areas.size(), false);
+        for (AreaId id = 0; id < areas.size(); ++id) {
+            Area& area = areas[id];
+            if (!area.inUse) continue;
+            const float roll = chance(random);
+            if (roll < 0.5f) {
+                area.placement.position += Vector2{drift(random), drift(random)};
+            } else if (roll < 0.501f) {
+                area.placement.position = {field(random), field(random)};
+            } else if (roll < 0.502f) {
+                area.placement = randomPlacement(static_cast<int>(id)).Turned(area.placement.rotation);
+                if (area.placement.circle) {
+                    world.SetCircle(id, {}, area.placement.size.x);
+                } else {
+                    world.SetBox(id, {}, area.placement.size);
+                }
+            } else if (roll < 0.503f) {
+                area.layer = layerOf(random);
+                world.SetLayer(id, area.layer);
+            } else if (roll < 0.505f) {
+                rejoined[id] = area.enabled;
+                area.enabled = !area.enabled;
+                world.SetEnabled(id, area.enabled);
+                if (rejoined[id] && chance(random) < 0.5f) {
+                    area.enabled = true;
+                    world.SetEnabled(id, true);
+                }
+            } else if (roll < 0.5055f) {
+                area.inUse = false;
+                world.Remove(id);
+                continue;
+            }
+            world.SetPose(id, area.placement.position, area.placement.rotation, area.placement.scale);
+        }
+        if (step % 100 == 99) world.SetLayerCollision(1, 2, step % 200 == 99);
+        world.Step();
+
+        TriggerWorld fresh;
+        fresh.SetLayerCollision(1, 2, world.LayersCollide(1, 2));
+        for (const Area& area : areas) {
+            AreaId id = area.placement.AddTo(fresh, area.layer);
+            fresh.SetEnabled(id, area.enabled && area.inUse);
+        }
+        fresh.Step();
+        Events leaves, enters;
+        int mismatches = 0;
+        for (AreaId a = 0; a < areas.size(); ++a) {
+            for (AreaId b = a + 1; b < areas.size(); ++b) {
+                const bool now = fresh.Touching(a, b);
+                mismatches += world.Touching(a, b) != now;
+                const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
+                if (before[a][b] && (!now || again))
+                    leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
+                if (now && (!before[a][b] || again))
+                    enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
+                before[a][b] = now;
+            }
+        }
+        ASSERT_EQ(mismatches, 0);
+        ASSERT_EQ(TakeEvents(world), Concat({leaves, enters}));
+        changes += static_cast<int>(leaves.size() + enters.size());
+    }
+    EXPECT_GT(changes, 2000); // the scene keeps changing, or the comparison proves little
+}
+
 class TriggerWorldTest : public ::testing::Test {
 protected:
     AreaId BoxAt(float x, float y, int layer = 0) { return Box(1, 1).At(x, y).AddTo(world, layer); }
