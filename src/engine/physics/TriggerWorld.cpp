@@ -101,6 +101,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_touching, pairs);
         // The candidates are a few times the pairs, and the new pairs are sifted from them in place.
         Reserve(_candidatePairs, kCandidatesPerPair * pairs);
+        Reserve(_candidateTouching, kCandidatesPerPair * pairs);
         Reserve(_next, kCandidatesPerPair * pairs);
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
@@ -153,7 +154,7 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     if (!Live(id)) return;
     Area& area = _areas[id];
     if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
-    if (!enabled) _outlines[id].flags &= ~kTakesPart;
+    if (!enabled) _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
     if (!area.enabled && enabled) _regroup = true;
     area.enabled = enabled;
     MarkEnabled(id, enabled);
@@ -186,7 +187,7 @@ void TriggerWorld::Remove(AreaId id) {
     if (!Live(id)) return;
     _areas[id] = Area{};
     _rejoined[id] = 0;
-    _outlines[id].flags &= ~kTakesPart;
+    _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
     MarkEnabled(id, false);
     _removed.push_back(id);
 }
@@ -207,10 +208,16 @@ void TriggerWorld::Step() {
             area.dirty = false;
         }
     });
-    if (_regroup) FindCandidates();
-    TestCandidates();
-    DiffPairs();
+    if (_regroup) {
+        FindCandidates();
+        TestCandidates();
+        DiffPairs();
+    } else {
+        RetestCandidates();
+    }
     _touching.swap(_next);
+    for (Outline& outline : _outlines)
+        outline.flags &= ~kChanged;
 
     if (_anyRejoined) {
         std::fill(_rejoined.begin(), _rejoined.end(), 0);
@@ -251,8 +258,8 @@ void TriggerWorld::UpdateShape(AreaId id) {
     shape.valid = std::isfinite(shape.cx) && std::isfinite(shape.cy) && std::isfinite(shape.ex + shape.ey) &&
                   std::isfinite(shape.radius);
     Outline& outline = _outlines[id];
-    outline = {shape.cx, shape.cy,     shape.ex,
-               shape.ey, shape.radius, (outline.flags & kTakesPart) | (shape.turned ? kTurned : 0u)};
+    const uint32_t flags = (outline.flags & kTakesPart) | kChanged | (shape.turned ? kTurned : 0u);
+    outline = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius, flags};
 }
 
 namespace {
@@ -670,38 +677,83 @@ bool TriggerWorld::TurnedOverlap(const Shape& a, const Shape& b) {
            std::fabs(dy * b.ux - dx * b.uy) <= b.hy + extentOfA(-b.uy, b.ux);
 }
 
-// The exact test of every candidate whose areas still take part, in the candidates' order. The outcome is a
-// coin toss for the branch predictor: every pair is written, kept only if it touches.
+bool TriggerWorld::CandidateTouches(AreaId a, AreaId b) const {
+    const Outline& oa = _outlines[a];
+    const Outline& ob = _outlines[b];
+    bool hit =
+        (oa.flags & ob.flags & kTakesPart) &
+        RoundedOverlap(ob.cx - oa.cx, ob.cy - oa.cy, oa.ex + ob.ex, oa.ey + ob.ey, oa.radius + ob.radius);
+    // Turned boxes are few: they take the branch.
+    if (hit & (((oa.flags | ob.flags) & kTurned) != 0)) hit = TurnedOverlap(_shapes[a], _shapes[b]);
+    return hit;
+}
+
+// The exact test of every candidate just found, in the candidates' order. The outcome is a coin toss for
+// the branch predictor: every pair is written, kept only if it touches.
 void TriggerWorld::TestCandidates() {
-    _next.resize(_candidatePairs.size());
+    const size_t n = _candidatePairs.size();
+    Reserve(_next, n);
+    _next.resize(n);
+    Reserve(_candidateTouching, n);
+    _candidateTouching.resize(n);
     size_t count = 0;
-    const Outline* outlines = _outlines.data();
-    uint64_t* next = _next.data();
-    for (uint64_t key : _candidatePairs) {
-        auto a = static_cast<AreaId>(key >> 32);
-        auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
-        const Outline& oa = outlines[a];
-        const Outline& ob = outlines[b];
-        bool hit =
-            (oa.flags & ob.flags & kTakesPart) &
-            RoundedOverlap(ob.cx - oa.cx, ob.cy - oa.cy, oa.ex + ob.ex, oa.ey + ob.ey, oa.radius + ob.radius);
-        // Turned boxes are few: they take the branch.
-        if (hit & (((oa.flags | ob.flags) & kTurned) != 0)) hit = TurnedOverlap(_shapes[a], _shapes[b]);
-        next[count] = key;
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = _candidatePairs[i];
+        const bool hit =
+            CandidateTouches(static_cast<AreaId>(key >> 32), static_cast<AreaId>(key & 0xFFFFFFFFu));
+        _candidateTouching[i] = hit;
+        _next[count] = key;
         count += hit;
     }
     _next.resize(count);
 }
 
+// Between two findings the candidates stay, and so does the outcome of a pair whose areas are both as they
+// were: only pairs with a changed area are tested again, and the events follow from the outcomes that
+// differ. The old pairs are all among the candidates, so this is the same diff as a merge of the pairs.
+// An area disabled and enabled again finds the candidates anew, so no pair here is a fresh arrival.
+void TriggerWorld::RetestCandidates() {
+    const size_t n = _candidatePairs.size();
+    Reserve(_next, n);
+    _next.resize(n);
+    _entered.clear();
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = _candidatePairs[i];
+        const auto a = static_cast<AreaId>(key >> 32);
+        const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+        bool touching = _candidateTouching[i] != 0;
+        if (((_outlines[a].flags | _outlines[b].flags) & kChanged) != 0) {
+            const bool was = touching;
+            touching = CandidateTouches(a, b);
+            if (touching != was) {
+                if (touching) {
+                    _entered.push_back(key);
+                } else {
+                    Emit(key, false);
+                }
+                _candidateTouching[i] = touching;
+            }
+        }
+        _next[count] = key;
+        count += touching;
+    }
+    _next.resize(count);
+    for (uint64_t key : _entered)
+        Emit(key, true);
+}
+
+void TriggerWorld::Emit(uint64_t key, bool enter) {
+    auto lo = static_cast<AreaId>(key >> 32);
+    auto hi = static_cast<AreaId>(key & 0xFFFFFFFFu);
+    _events.push_back({lo, hi, enter});
+    _events.push_back({hi, lo, enter});
+}
+
 // One merge of the old and new sorted pairs. Leaves are written as they are found, enters kept aside
 // and written after them.
 void TriggerWorld::DiffPairs() {
-    auto emit = [&](uint64_t key, bool enter) {
-        auto lo = static_cast<AreaId>(key >> 32);
-        auto hi = static_cast<AreaId>(key & 0xFFFFFFFFu);
-        _events.push_back({lo, hi, enter});
-        _events.push_back({hi, lo, enter});
-    };
+    auto emit = [&](uint64_t key, bool enter) { Emit(key, enter); };
     auto rejoined = [&](uint64_t key) {
         return _anyRejoined && (_rejoined[key >> 32] | _rejoined[key & 0xFFFFFFFFu]) != 0;
     };

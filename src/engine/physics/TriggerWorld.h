@@ -100,12 +100,13 @@ private:
     // What the pair test reads of an area, packed.
     struct Outline {
         float cx, cy, ex, ey, radius;
-        uint32_t flags; // kTakesPart, kTurned
+        uint32_t flags; // kTakesPart, kTurned, kChanged
     };
     // In use, enabled, valid and on a layer that meets some other when the candidates were found, and
     // neither disabled nor removed since.
     static constexpr uint32_t kTakesPart = 1;
-    static constexpr uint32_t kTurned = 2; // a box not aligned with the world axes
+    static constexpr uint32_t kTurned = 2;  // a box not aligned with the world axes
+    static constexpr uint32_t kChanged = 4; // its shape or its part changed since the last Step
 
     struct CellRange {
         int32_t x0, y0, x1, y1;
@@ -155,8 +156,11 @@ private:
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
+    bool CandidateTouches(AreaId a, AreaId b) const;
     void TestCandidates();
+    void RetestCandidates();
     void DiffPairs();
+    void Emit(uint64_t key, bool enter);
 
     static uint64_t PairKey(AreaId a, AreaId b) {
         return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
@@ -216,6 +220,7 @@ private:
     // Pairs of areas whose layers meet and whose loose bounds overlap, sorted: between two findings, the
     // only pairs that can touch.
     std::vector<uint64_t> _candidatePairs;
+    std::vector<uint8_t> _candidateTouching; // by candidate: touching as of the last Step
 
     std::vector<uint64_t> _touching; // sorted pair keys of the last Step
     std::vector<uint64_t> _next;
