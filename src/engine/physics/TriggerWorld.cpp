@@ -677,13 +677,12 @@ bool TriggerWorld::TurnedOverlap(const Shape& a, const Shape& b) {
            std::fabs(dy * b.ux - dx * b.uy) <= b.hy + extentOfA(-b.uy, b.ux);
 }
 
-bool TriggerWorld::CandidateTouches(AreaId a, AreaId b) const {
-    const Outline& oa = _outlines[a];
-    const Outline& ob = _outlines[b];
+// Both areas take part and their shapes meet. Turned boxes are few: they take the branch, and the common
+// case runs without one.
+bool TriggerWorld::Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaId b) const {
     bool hit =
         (oa.flags & ob.flags & kTakesPart) &
         RoundedOverlap(ob.cx - oa.cx, ob.cy - oa.cy, oa.ex + ob.ex, oa.ey + ob.ey, oa.radius + ob.radius);
-    // Turned boxes are few: they take the branch.
     if (hit & (((oa.flags | ob.flags) & kTurned) != 0)) hit = TurnedOverlap(_shapes[a], _shapes[b]);
     return hit;
 }
@@ -697,12 +696,21 @@ void TriggerWorld::TestCandidates() {
     Reserve(_candidateTouching, n);
     _candidateTouching.resize(n);
     size_t count = 0;
+    const uint64_t* keys = _candidatePairs.data();
+    uint8_t* outcomes = _candidateTouching.data();
+    const Outline* outlines = _outlines.data();
+    uint64_t* next = _next.data();
+    Reserve(_candidateGroups, _areas.size());
+    _candidateGroups.clear();
     for (size_t i = 0; i < n; ++i) {
-        const uint64_t key = _candidatePairs[i];
-        const bool hit =
-            CandidateTouches(static_cast<AreaId>(key >> 32), static_cast<AreaId>(key & 0xFFFFFFFFu));
-        _candidateTouching[i] = hit;
-        _next[count] = key;
+        const uint64_t key = keys[i];
+        const auto a = static_cast<AreaId>(key >> 32);
+        if (_candidateGroups.empty() || _candidateGroups.back().a != a) _candidateGroups.push_back({a, 0});
+        _candidateGroups.back().end = static_cast<uint32_t>(i + 1);
+        const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+        const bool hit = Overlap(outlines[a], outlines[b], a, b);
+        outcomes[i] = hit;
+        next[count] = key;
         count += hit;
     }
     _next.resize(count);
@@ -718,25 +726,34 @@ void TriggerWorld::RetestCandidates() {
     _next.resize(n);
     _entered.clear();
     size_t count = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t key = _candidatePairs[i];
-        const auto a = static_cast<AreaId>(key >> 32);
-        const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
-        bool touching = _candidateTouching[i] != 0;
-        if (((_outlines[a].flags | _outlines[b].flags) & kChanged) != 0) {
-            const bool was = touching;
-            touching = CandidateTouches(a, b);
-            if (touching != was) {
-                if (touching) {
-                    _entered.push_back(key);
-                } else {
-                    Emit(key, false);
+    // Read through plain pointers: the outcomes are bytes, which the compiler must assume alias everything.
+    const uint64_t* keys = _candidatePairs.data();
+    uint8_t* outcomes = _candidateTouching.data();
+    const Outline* outlines = _outlines.data();
+    uint64_t* next = _next.data();
+    size_t i = 0;
+    for (const CandidateGroup& group : _candidateGroups) {
+        const Outline oa = outlines[group.a];
+        for (; i < group.end; ++i) {
+            const uint64_t key = keys[i];
+            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+            const Outline& ob = outlines[b];
+            bool touching = outcomes[i] != 0;
+            if (((oa.flags | ob.flags) & kChanged) != 0) {
+                const bool was = touching;
+                touching = Overlap(oa, ob, group.a, b);
+                if (touching != was) {
+                    if (touching) {
+                        _entered.push_back(key);
+                    } else {
+                        Emit(key, false);
+                    }
+                    outcomes[i] = touching;
                 }
-                _candidateTouching[i] = touching;
             }
+            next[count] = key;
+            count += touching;
         }
-        _next[count] = key;
-        count += touching;
     }
     _next.resize(count);
     for (uint64_t key : _entered)

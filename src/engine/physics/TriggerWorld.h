@@ -156,7 +156,7 @@ private:
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
-    bool CandidateTouches(AreaId a, AreaId b) const;
+    bool Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaId b) const;
     void TestCandidates();
     void RetestCandidates();
     void DiffPairs();
@@ -221,6 +221,12 @@ private:
     // only pairs that can touch.
     std::vector<uint64_t> _candidatePairs;
     std::vector<uint8_t> _candidateTouching; // by candidate: touching as of the last Step
+    // The candidates of one lower id: they end at `end`, where the next group begins.
+    struct CandidateGroup {
+        AreaId a;
+        uint32_t end;
+    };
+    std::vector<CandidateGroup> _candidateGroups;
 
     std::vector<uint64_t> _touching; // sorted pair keys of the last Step
     std::vector<uint64_t> _next;
