@@ -15,9 +15,12 @@ constexpr float kCellLimit = 1.0e9f;
 constexpr int64_t kMaxCellsPerArea = 256;
 // Stretches of a cell's listings shorter than this are tested in one pass.
 constexpr uint32_t kShortStretch = 8;
-// The margin of the loose bounds, in cells: most areas move a small part of a cell per step, so the
-// candidates are found again only every few steps.
-constexpr float kLooseness = 0.1f;
+// The margin of the loose bounds of a moving area, in cells: most areas move a small part of a cell per
+// step, so the candidates are found again only every few steps.
+constexpr float kLooseness = 0.15f;
+// An area unchanged for this many steps is taken to stand still: its loose bounds are its bounds, which
+// keeps its candidates few. Once it moves again, it finds them anew.
+constexpr uint32_t kStandingSteps = 8;
 // Groups of pairs up to this size are sorted by insertion.
 constexpr size_t kInsertionSortLimit = 16;
 // Pairs reserved per area as the areas are made.
@@ -206,6 +209,9 @@ void TriggerWorld::Step() {
             UpdateShape(id);
             if (!StaysInside(id)) _regroup = true;
             area.dirty = false;
+            area.stillSteps = 0;
+        } else if (area.stillSteps < kStandingSteps) {
+            ++area.stillSteps;
         }
     });
     if (_regroup) {
@@ -306,8 +312,9 @@ void TriggerWorld::BuildGrid() {
         // areas meeting exactly on a grid line share a cell however their bounds round.
         float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
         Loose& loose = _loose[id];
-        loose = {shape.cx, shape.cy, shape.ex + shape.radius + _margin + slack,
-                 shape.ey + shape.radius + _margin + slack};
+        const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+        loose = {shape.cx, shape.cy, shape.ex + shape.radius + margin + slack,
+                 shape.ey + shape.radius + margin + slack};
         _ranges[id] = {CellCoord(loose.cx - loose.hx, _inverseCellSize),
                        CellCoord(loose.cy - loose.hy, _inverseCellSize),
                        CellCoord(loose.cx + loose.hx, _inverseCellSize),

@@ -72,6 +72,7 @@ private:
         bool enabled = false;
         bool dirty = true; // the world shape must be recomputed
         int layer = 0;
+        uint32_t stillSteps = 0; // Steps since the shape last changed, up to a few
         Vector2 offset;
         Vector2 size; // the circle's radius in x
         Vector2 position;
