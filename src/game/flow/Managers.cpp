@@ -86,6 +86,7 @@ void Managers::FindManagers() {
 
 void Managers::Start() {
     FindManagers();
+    _logLine.reserve(kLogLineRoom);
     SecurityPrefs prefs(scene().prefs(), scene().log());
     if (prefs.GetInt("googleBool", 0) <= 0) {
         prefs.SetInt("googleBool", 0);
@@ -569,7 +570,8 @@ void Managers::BuyActiveUpgrade(const std::string& activeTypeStr) {
     }
     dm->UpdateUIText();
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
-    scene().log().Log("ActiveUpgrade 성공 : " + ToString(type));
+    _logLine.assign("ActiveUpgrade 성공 : ").append(ToString(type));
+    scene().log().Log(_logLine);
 }
 
 void Managers::BuyActiveTeleportTower() {

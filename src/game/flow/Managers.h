@@ -217,8 +217,12 @@ private:
     // Applies the chosen speed unless a pause holds time still; the pause gives it back when it ends.
     void ApplyTimeScale();
 
+    // The purchase lines of a run are formatted into one buffer, made once: a purchase allocates nothing.
+    static constexpr size_t kLogLineRoom = 64;
+
     bool _adRewardSw = false;
     bool _rewardSettled = false; // the reward of the current run has been paid
+    std::string _logLine;
 };
 
 } // namespace fm
