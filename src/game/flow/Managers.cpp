@@ -239,11 +239,17 @@ void Managers::SetLanguage(const std::string& lang) {
         TableData::SetLanguage(LanguageType::English);
 }
 
+// Looked up once: the stick lies hidden deep in the interface while no run is on.
+JoyStick& Managers::joyStick() {
+    if (!_joyStick) _joyStick = &JoyStick::Instance(scene());
+    return *_joyStick;
+}
+
 // --- the stage lifecycle ----------------------------------------------------------------------------------
 
 void Managers::StageStart() {
     scene().time().timeScale = currentTimeScale;
-    JoyStick::Instance(scene()).Drop();
+    joyStick().Drop();
     if (currentState == GameState::StageStart) return;
     DataManager* dm = dataManager();
     if (!dm) return;
@@ -593,7 +599,7 @@ void Managers::InCenterFlag() {
 }
 
 void Managers::ActiveBuildFlag() {
-    JoyStick::Instance(scene()).Drop();
+    joyStick().Drop();
     if (UiTextManager* ui = uiTextManager()) ui->ActiveBuildFlag();
 }
 

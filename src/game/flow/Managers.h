@@ -24,6 +24,7 @@ class EnemyManager;
 class GameObject;
 class GooglePlayManager;
 class InputField;
+class JoyStick;
 class QuestManager;
 class Scene;
 class Text;
@@ -211,6 +212,7 @@ private:
     };
     std::optional<Hit> RollHit(GameObject& soldier);
     void StageFinish(bool forceEnd);
+    JoyStick& joyStick();
     void FindManagers();
     void FindGooglePlayMng();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
@@ -223,6 +225,7 @@ private:
     bool _adRewardSw = false;
     bool _rewardSettled = false; // the reward of the current run has been paid
     std::string _logLine;
+    JoyStick* _joyStick = nullptr;
 };
 
 } // namespace fm
