@@ -214,13 +214,15 @@ void TriggerWorld::Step() {
             ++area.stillSteps;
         }
     });
-    if (_regroup) {
+    const bool regroup = _regroup;
+    if (regroup) {
         FindCandidates();
         TestCandidates();
         DiffPairs();
     } else {
         RetestCandidates();
     }
+    _regroupedLastStep = regroup;
     _touching.swap(_next);
     for (Outline& outline : _outlines)
         outline.flags &= ~kChanged;
@@ -280,13 +282,14 @@ float Slack(float cx, float cy, float reach) {
 bool TriggerWorld::StaysInside(AreaId id) const {
     const Shape& s = _shapes[id];
     const Loose& l = _loose[id];
-    if (!s.valid) return false;
+    if (!s.valid || _exactFinding) return false;
     float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
-    return std::fabs(s.cx - l.cx) + s.ex + s.radius + slack <= l.hx &&
-           std::fabs(s.cy - l.cy) + s.ey + s.radius + slack <= l.hy;
+    return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
+           s.radius <= l.radius;
 }
 
 void TriggerWorld::FindCandidates() {
+    _exactFinding = _regroupedLastStep;
     BuildGrid();
     CollectPairs();
     _regroup = false;
@@ -303,7 +306,7 @@ void TriggerWorld::BuildGrid() {
         const Area& area = _areas[id];
         Shape& shape = _shapes[id];
         // Never inside: the area's next change finds the candidates again.
-        _loose[id] = {0.0f, 0.0f, -1.0f, -1.0f};
+        _loose[id] = {0.0f, 0.0f, -1.0f, -1.0f, -1.0f};
         bool layerValid = area.layer >= 0 && area.layer < 32;
         if (!shape.valid || !layerValid || _layerMasks[area.layer] == 0) return;
         shape.collidesWith = _layerMasks[area.layer];
@@ -312,13 +315,17 @@ void TriggerWorld::BuildGrid() {
         // areas meeting exactly on a grid line share a cell however their bounds round.
         float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
         Loose& loose = _loose[id];
-        const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
-        loose = {shape.cx, shape.cy, shape.ex + shape.radius + margin + slack,
-                 shape.ey + shape.radius + margin + slack};
-        _ranges[id] = {CellCoord(loose.cx - loose.hx, _inverseCellSize),
-                       CellCoord(loose.cy - loose.hy, _inverseCellSize),
-                       CellCoord(loose.cx + loose.hx, _inverseCellSize),
-                       CellCoord(loose.cy + loose.hy, _inverseCellSize)};
+        if (_exactFinding) {
+            loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
+        } else {
+            const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+            loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
+        }
+        const float rx = loose.hx + loose.radius + slack;
+        const float ry = loose.hy + loose.radius + slack;
+        _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
+                       CellCoord(loose.cx + rx, _inverseCellSize),
+                       CellCoord(loose.cy + ry, _inverseCellSize)};
         int64_t cells = _ranges[id].cells();
         if (cells > kMaxCellsPerArea) {
             _oversized.push_back(id);
@@ -429,7 +436,7 @@ void TriggerWorld::BuildGrid() {
 }
 
 void TriggerWorld::Columns::Reserve(size_t n) {
-    for (auto* column : {&cx, &cy, &hx, &hy})
+    for (auto* column : {&cx, &cy, &hx, &hy, &radius})
         fm::Reserve(*column, n);
     fm::Reserve(x0, n);
     fm::Reserve(y0, n);
@@ -437,7 +444,7 @@ void TriggerWorld::Columns::Reserve(size_t n) {
 }
 
 void TriggerWorld::Columns::Resize(size_t n) {
-    for (auto* column : {&cx, &cy, &hx, &hy})
+    for (auto* column : {&cx, &cy, &hx, &hy, &radius})
         column->resize(n);
     x0.resize(n);
     y0.resize(n);
@@ -445,7 +452,7 @@ void TriggerWorld::Columns::Resize(size_t n) {
 }
 
 void TriggerWorld::Columns::Set(size_t j, const Listing& l) {
-    cx[j] = l.cx, cy[j] = l.cy, hx[j] = l.hx, hy[j] = l.hy;
+    cx[j] = l.cx, cy[j] = l.cy, hx[j] = l.hx, hy[j] = l.hy, radius[j] = l.radius;
     x0[j] = l.x0, y0[j] = l.y0;
     id[j] = l.id;
 }
@@ -454,7 +461,7 @@ TriggerWorld::Listing TriggerWorld::ListingOf(AreaId id) const {
     const Loose& l = _loose[id];
     const CellRange& r = _ranges[id];
     auto layer = static_cast<uint8_t>(_areas[id].layer);
-    return {l.cx, l.cy, l.hx, l.hy, r.x0, r.y0, layer, id};
+    return {l.cx, l.cy, l.hx, l.hy, l.radius, r.x0, r.y0, layer, id};
 }
 
 uint32_t TriggerWorld::CellOf(int32_t cx, int32_t cy) {
@@ -508,12 +515,14 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
     return gx * gx + gy * gy <= radius * radius;
 }
 
-// The test of two loose bounds, their half extents summed.
-bool BoundsOverlap(float dx, float dy, float hx, float hy) {
-    return (std::fabs(dx) <= hx) & (std::fabs(dy) <= hy);
-}
-
 } // namespace
+
+// Of two areas the grid paired: with loose bounds, a candidate; with the areas' own bounds, a candidate if
+// the shapes touch, which is all but decided unless one of them is a turned box.
+bool TriggerWorld::Candidate(AreaId a, AreaId b) const {
+    return !_exactFinding || ((_outlines[a].flags | _outlines[b].flags) & kTurned) == 0 ||
+           TurnedOverlap(_shapes[a], _shapes[b]);
+}
 
 // Visits the areas in ascending id order and pairs each with the higher ids of its cells, on the layers it
 // meets, so the pairs come out grouped by their lower id and only each group needs sorting.
@@ -549,7 +558,8 @@ void TriggerWorld::CollectPairs() {
                 for (; j < end; ++j) {
                     const Listing& lb = listings[j];
                     bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
-                               BoundsOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy);
+                               RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
+                                              la.radius + lb.radius);
                     candidates[count] = lb.id;
                     count += hit;
                 }
@@ -563,10 +573,12 @@ void TriggerWorld::CollectPairs() {
             const float* bhy = _columns.hy.data() + j;
             const int32_t* bx0 = _columns.x0.data() + j;
             const int32_t* by0 = _columns.y0.data() + j;
+            const float* br = _columns.radius.data() + j;
             const AreaId* bid = _columns.id.data() + j;
             for (uint32_t k = 0; k < n; ++k) {
                 hits[k] = (std::max(la.x0, bx0[k]) == cx) & (std::max(la.y0, by0[k]) == cy) &
-                          BoundsOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.hx + bhx[k], la.hy + bhy[k]);
+                          RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.hx + bhx[k], la.hy + bhy[k],
+                                         la.radius + br[k]);
             }
             for (uint32_t k = 0; k < n; ++k) {
                 candidates[count] = bid[k];
@@ -596,7 +608,7 @@ void TriggerWorld::CollectPairs() {
         }
         size_t group = _candidatePairs.size();
         for (size_t i = 0; i < count; ++i)
-            _candidatePairs.push_back(PairKey(a, candidates[i]));
+            if (Candidate(a, candidates[i])) _candidatePairs.push_back(PairKey(a, candidates[i]));
         if (_candidatePairs.size() - group > kInsertionSortLimit) {
             SortGroup(group);
             continue;
@@ -618,8 +630,9 @@ void TriggerWorld::CollectPairs() {
             const Loose& la = _loose[a];
             const Loose& lb = _loose[b];
             if (((_shapes[a].collidesWith >> _areas[b].layer) & 1u) &&
-                BoundsOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy)) {
-                _candidatePairs.push_back(PairKey(a, b));
+                RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
+                               la.radius + lb.radius)) {
+                if (Candidate(a, b)) _candidatePairs.push_back(PairKey(a, b));
             }
         };
         for (AreaId b : _active)
@@ -694,26 +707,36 @@ bool TriggerWorld::Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaI
     return hit;
 }
 
-// The exact test of every candidate just found, in the candidates' order. The outcome is a coin toss for
-// the branch predictor: every pair is written, kept only if it touches.
+// The exact test of every candidate just found, in the candidates' order, and the candidates grouped by
+// their lower id. The outcome is a coin toss for the branch predictor: every pair is written, kept only if
+// it touches.
 void TriggerWorld::TestCandidates() {
     const size_t n = _candidatePairs.size();
-    Reserve(_next, n);
-    _next.resize(n);
-    Reserve(_candidateTouching, n);
-    _candidateTouching.resize(n);
-    size_t count = 0;
     const uint64_t* keys = _candidatePairs.data();
-    uint8_t* outcomes = _candidateTouching.data();
-    const Outline* outlines = _outlines.data();
-    uint64_t* next = _next.data();
     Reserve(_candidateGroups, _areas.size());
     _candidateGroups.clear();
     for (size_t i = 0; i < n; ++i) {
-        const uint64_t key = keys[i];
-        const auto a = static_cast<AreaId>(key >> 32);
+        const auto a = static_cast<AreaId>(keys[i] >> 32);
         if (_candidateGroups.empty() || _candidateGroups.back().a != a) _candidateGroups.push_back({a, 0});
         _candidateGroups.back().end = static_cast<uint32_t>(i + 1);
+    }
+    Reserve(_next, n);
+    Reserve(_candidateTouching, n);
+    if (_exactFinding) {
+        // Found with the areas' own bounds, every candidate touches.
+        _next.assign(_candidatePairs.begin(), _candidatePairs.end());
+        _candidateTouching.assign(n, 1);
+        return;
+    }
+    _next.resize(n);
+    _candidateTouching.resize(n);
+    size_t count = 0;
+    uint8_t* outcomes = _candidateTouching.data();
+    const Outline* outlines = _outlines.data();
+    uint64_t* next = _next.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = keys[i];
+        const auto a = static_cast<AreaId>(key >> 32);
         const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
         const bool hit = Overlap(outlines[a], outlines[b], a, b);
         outcomes[i] = hit;

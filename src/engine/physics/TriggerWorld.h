@@ -83,7 +83,7 @@ private:
     // The bounds an area had when the candidates were last found, grown by a margin: while its shape stays
     // inside, every area it can touch is among its candidates.
     struct Loose {
-        float cx, cy, hx, hy;
+        float cx, cy, hx, hy, radius; // a box part and a radius around it, as a shape
     };
 
     // The area in world space. A box is a box part with no radius, a circle a radius around a point.
@@ -117,7 +117,7 @@ private:
     // An area's loose bounds as listed in a grid cell: what the broadphase reads, next to each other in
     // memory.
     struct Listing {
-        float cx, cy, hx, hy;
+        float cx, cy, hx, hy, radius;
         int32_t x0, y0; // the first cell of the area's range
         uint8_t layer;
         AreaId id;
@@ -126,7 +126,7 @@ private:
     // The fields of the listings that the pair test reads, one column each, in listing order: the test runs
     // down a layer's stretch of a cell column by column, several listings at a time.
     struct Columns {
-        std::vector<float> cx, cy, hx, hy;
+        std::vector<float> cx, cy, hx, hy, radius;
         std::vector<int32_t> x0, y0;
         std::vector<AreaId> id;
         void Reserve(size_t n);
@@ -154,6 +154,7 @@ private:
     Listing ListingOf(AreaId id) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
     void Rehash(size_t slots);
+    bool Candidate(AreaId a, AreaId b) const;
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
@@ -178,6 +179,11 @@ private:
     // The candidates must be found again before the next pair test: an area arrived, changed layer or left
     // its loose bounds, or the layer matrix changed.
     bool _regroup = true;
+    // The candidates were found with the areas' own bounds: in a scene that found them again at the step
+    // before, margins buy nothing, and without them the candidates are just the touching pairs. They stand
+    // only until an area changes.
+    bool _exactFinding = false;
+    bool _regroupedLastStep = false;
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
