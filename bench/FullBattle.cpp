@@ -79,6 +79,7 @@ FullBattle::FullBattle() : urls(log), scene({log, random, clock, prefs, audio, u
                             enemies->FieldBoss4, enemies->FieldBoss5};
     for (size_t i = 0; i < _bosses.size(); ++i)
         _bosses[i] = bosses[i]->GetComponent<BossScript>();
+    _squad.reserve(kSoldiers);
     _shooters.reserve(kSoldiers);
     _anyGun.reserve(kSoldiers);
 }
@@ -96,8 +97,11 @@ void FullBattle::Refill() {
         if (!blast->activeSelf())
             enemies->SummonExplosion(RandomMonster().transform.position(), kBlastDamage);
     }
+    _squad.clear();
     for (GameObject* shot : enemies->listBulletPool) {
-        if (!shot->activeSelf()) Fire(*shot);
+        if (shot->activeSelf()) continue;
+        if (_squad.empty()) ReadSquad();
+        Fire(*shot);
     }
     // Every boss has met a soldier (its missiles and mines are made) and keeps fighting.
     if (!_bossesMet && !tower->actorSoldiers.empty()) {
@@ -184,15 +188,19 @@ void FullBattle::SpawnNearSquad() {
     slot->GetComponent<EnemyStatus>()->Load(*enemies->Tower, kStage);
 }
 
+void FullBattle::ReadSquad() {
+    for (const auto& [number, soldier] : tower->actorSoldiers)
+        _squad.push_back({soldier->GetComponent<SoldierStatus>()->soldierType, soldier});
+}
+
 // A shot of the pool fired by a squad soldier of the class it is dressed as, at a monster.
 void FullBattle::Fire(GameObject& shot) {
     const SoldierType dressedAs = shot.GetComponent<MissileScript>()->sT;
     _shooters.clear();
     _anyGun.clear();
-    for (const auto& [number, soldier] : tower->actorSoldiers) {
-        SoldierType type = soldier->GetComponent<SoldierStatus>()->soldierType;
-        if (type == dressedAs) _shooters.push_back(soldier);
-        if (type == SoldierType::Gunner1) _anyGun.push_back(soldier);
+    for (const SquadMember& member : _squad) {
+        if (member.type == dressedAs) _shooters.push_back(member.soldier);
+        if (member.type == SoldierType::Gunner1) _anyGun.push_back(member.soldier);
     }
     const std::vector<GameObject*>& shooters = _shooters.empty() ? _anyGun : _shooters;
     if (shooters.empty()) return;

@@ -10,6 +10,8 @@
 #include "engine/system/MemoryPreferenceStore.h"
 #include "engine/system/Random.h"
 
+#include "game/data/Enums.h"
+
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/headless/NullAudioBackend.h"
 
@@ -64,6 +66,13 @@ private:
 
     Button* _hire = nullptr;
     std::array<BossScript*, 5> _bosses{};
+    void ReadSquad();
+
+    struct SquadMember {
+        SoldierType type;
+        GameObject* soldier;
+    };
+    std::vector<SquadMember> _squad; // the squad as it stands while the shots are fired, read once a refill
     std::vector<GameObject*> _shooters, _anyGun; // scratch of Fire
     bool _bossesMet = false;
     std::mt19937 _random{20261223};

@@ -58,8 +58,9 @@ private:
     };
 
     GameObject* _object = nullptr;
-    uint32_t _order = 0;      // when it was attached, among all the scene's components
-    uint8_t _unusedHooks = 0; // the hooks this component left as they are
+    const void* _madeAs = nullptr; // the tag of the class it was made as, given by AddComponent
+    uint32_t _order = 0;           // when it was attached, among all the scene's components
+    uint8_t _unusedHooks = 0;      // the hooks this component left as they are
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

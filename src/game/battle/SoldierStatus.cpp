@@ -442,8 +442,14 @@ void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
 }
 
 void SoldierStatus::RemoveTriggerMonster(const GameObject& monster) {
-    auto it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
-                           [&monster](const MonsterEntry& e) { return e.monster == &monster; });
+    // Listed under the number it still carries, as a rule: a monster that left the pool ended its overlaps
+    // then, and left every list before it came back under a new number.
+    const auto* status = monster.GetComponent<EnemyStatus>();
+    auto it = status ? FindMonster(status->MonsterNo) : inTriggerList.end();
+    if (it == inTriggerList.end() || it->monster != &monster) {
+        it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
+                          [&monster](const MonsterEntry& e) { return e.monster == &monster; });
+    }
     if (it != inTriggerList.end()) inTriggerList.erase(it);
 }
 
