@@ -39,6 +39,7 @@ private:
     // of -1 when more than fit, and every component is asked.
     std::array<Component*, kReceiverCapacity> _receivers{};
     int _receiverCount = 0;
+    uint32_t _receiverLayers = 0; // the layers any of them hears, one bit each
     uint32_t _receiversFound = 0; // the scene's receiver round they were found in; 0 for never
 };
 

@@ -337,10 +337,13 @@ void Scene::DeliverTriggerEvents() {
         if (!self || !other) continue;
         GameObject& object = self->gameObject();
         if (self->_receiversFound != _receiverRound) FindReceivers(*self);
+        if (!Component::Hears(self->_receiverLayers, other->gameObject().layer)) continue;
         const uint8_t hook = e.enter ? Component::kTriggerEnterHook : Component::kTriggerExitHook;
         // A disabled behaviour gets no trigger notifications either.
         auto deliver = [&](Component& c) {
             if (!c._enabled || (c._unusedHooks & hook) != 0) return;
+            // Read as each hears it: an earlier one may have moved the other object to another layer.
+            if (!Component::Hears(c._triggerLayers, other->gameObject().layer)) return;
             if (e.enter)
                 c.OnTriggerEnter2D(*other);
             else
@@ -361,14 +364,17 @@ void Scene::DeliverTriggerEvents() {
 void Scene::FindReceivers(Collider2D& collider) {
     constexpr uint8_t both = Component::kTriggerEnterHook | Component::kTriggerExitHook;
     collider._receiverCount = 0;
+    collider._receiverLayers = 0;
     collider._receiversFound = _receiverRound;
     for (const auto& c : collider.gameObject()._components) {
         if ((c->_unusedHooks & both) == both) continue;
         if (collider._receiverCount == Collider2D::kReceiverCapacity) {
             collider._receiverCount = -1;
+            collider._receiverLayers = Component::kEveryLayer;
             return;
         }
         collider._receivers[collider._receiverCount++] = c.get();
+        collider._receiverLayers |= c->_triggerLayers;
     }
 }
 
