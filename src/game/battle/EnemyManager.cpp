@@ -286,6 +286,7 @@ void EnemyManager::Free(GameObject& Monster, bool dieMonster) {
     // 1. Neutral again.
     int number = status ? status->MonsterNo : 0;
     if (status) {
+        status->formerMonsterNo = number;
         status->MonsterNo = 0;
         status->MonsterType = MonsterType::None;
     }

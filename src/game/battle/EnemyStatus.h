@@ -28,6 +28,7 @@ public:
     static constexpr float kHpBarHeight = 0.7f;
 
     int MonsterNo = 0;
+    int formerMonsterNo = 0; // the number of its last life, kept as it goes back to the pool
     fm::MonsterType MonsterType = fm::MonsterType::None;
     SecureInt hp;
     SecureInt maxHp;

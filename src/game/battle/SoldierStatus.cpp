@@ -442,11 +442,18 @@ void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
 }
 
 void SoldierStatus::RemoveTriggerMonster(const GameObject& monster) {
-    // Listed under the number it still carries, as a rule: a monster that left the pool ended its overlaps
-    // then, and left every list before it came back under a new number.
+    // Listed under the number it carries, or under the one of the life it ended last, when it went back to
+    // the pool (and maybe came out again) since the step before: its overlaps ended as it went, so it leaves
+    // every list before it could be listed under a third.
+    auto listedUnder = [&](int monsterNo) {
+        auto found = FindMonster(monsterNo);
+        return found != inTriggerList.end() && found->monster == &monster ? found : inTriggerList.end();
+    };
     const auto* status = monster.GetComponent<EnemyStatus>();
-    auto it = status ? FindMonster(status->MonsterNo) : inTriggerList.end();
-    if (it == inTriggerList.end() || it->monster != &monster) {
+    auto it = inTriggerList.end();
+    if (status) it = listedUnder(status->MonsterNo);
+    if (status && it == inTriggerList.end()) it = listedUnder(status->formerMonsterNo);
+    if (it == inTriggerList.end()) {
         it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
                           [&monster](const MonsterEntry& e) { return e.monster == &monster; });
     }
