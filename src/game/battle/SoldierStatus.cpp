@@ -442,17 +442,18 @@ void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
 }
 
 void SoldierStatus::RemoveTriggerMonster(const GameObject& monster) {
-    // Listed under the number it carries, or under the one of the life it ended last, when it went back to
-    // the pool (and maybe came out again) since the step before: its overlaps ended as it went, so it leaves
-    // every list before it could be listed under a third.
+    // Listed under the number of the life it ended last, when it went back to the pool (and most often came
+    // out again) since the step before, or else under the one it carries: its overlaps ended as it went, so
+    // it leaves every list before it could be listed under a third. The earlier number first, as the list
+    // runs.
     auto listedUnder = [&](int monsterNo) {
         auto found = FindMonster(monsterNo);
         return found != inTriggerList.end() && found->monster == &monster ? found : inTriggerList.end();
     };
     const auto* status = monster.GetComponent<EnemyStatus>();
     auto it = inTriggerList.end();
-    if (status) it = listedUnder(status->MonsterNo);
-    if (status && it == inTriggerList.end()) it = listedUnder(status->formerMonsterNo);
+    if (status && status->formerMonsterNo != 0) it = listedUnder(status->formerMonsterNo);
+    if (status && it == inTriggerList.end()) it = listedUnder(status->MonsterNo);
     if (it == inTriggerList.end()) {
         it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
                           [&monster](const MonsterEntry& e) { return e.monster == &monster; });
