@@ -324,13 +324,10 @@ void Scene::PhysicsStep() {
 }
 
 void Scene::DeliverTriggerEvents() {
-    auto events = _triggers.events();
-    // As much room as the world keeps for its events, so that a busier step than any before seldom grows it.
-    if (_deliveringEvents.capacity() < _triggers.eventCapacity())
-        _deliveringEvents.reserve(_triggers.eventCapacity());
-    _deliveringEvents.assign(events.begin(), events.end());
-    _triggers.ClearEvents();
-    for (const TriggerWorld::Event& e : _deliveringEvents) {
+    // Read where the world keeps them, one at a time: no hook steps the world, but one that makes an area may
+    // move the list as it makes room.
+    for (size_t i = 0; i < _triggers.events().size(); ++i) {
+        const TriggerWorld::Event e = _triggers.events()[i];
         if (e.self >= _colliderByArea.size() || e.other >= _colliderByArea.size()) continue;
         Collider2D* self = _colliderByArea[e.self];
         Collider2D* other = _colliderByArea[e.other];
@@ -359,6 +356,7 @@ void Scene::DeliverTriggerEvents() {
                 deliver(*self->_receivers[i]);
         }
     }
+    _triggers.ClearEvents();
 }
 
 void Scene::FindReceivers(Collider2D& collider) {
