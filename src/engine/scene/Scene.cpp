@@ -349,11 +349,11 @@ void Scene::DeliverTriggerEvents() {
             if ((c._unusedHooks & hook) != 0) ++_receiverRound;
         };
         if (self->_receiverCount < 0) {
-            for (size_t i = 0; i < object._components.size() && object.activeInHierarchy(); ++i)
-                deliver(*object._components[i]);
+            for (size_t r = 0; r < object._components.size() && object.activeInHierarchy(); ++r)
+                deliver(*object._components[r]);
         } else {
-            for (int i = 0; i < self->_receiverCount && object.activeInHierarchy(); ++i)
-                deliver(*self->_receivers[i]);
+            for (int r = 0; r < self->_receiverCount && object.activeInHierarchy(); ++r)
+                deliver(*self->_receivers[r]);
         }
     }
     _triggers.ClearEvents();
