@@ -68,12 +68,17 @@ private:
     std::array<BossScript*, 5> _bosses{};
     void ReadSquad();
 
-    struct SquadMember {
-        SoldierType type;
-        GameObject* soldier;
+    // The squad as it stands while the shots are fired, read once a refill: its soldiers by class, in the
+    // tower's order. Groups keep their room from one refill to the next.
+    struct ClassGroup {
+        SoldierType type = SoldierType::none;
+        std::vector<GameObject*> soldiers;
     };
-    std::vector<SquadMember> _squad; // the squad as it stands while the shots are fired, read once a refill
-    std::vector<GameObject*> _shooters, _anyGun; // scratch of Fire
+    std::vector<GameObject*>* SoldiersOf(SoldierType type);
+
+    std::vector<ClassGroup> _squad;
+    size_t _squadClasses = 0;
+    bool _squadRead = false;
     bool _bossesMet = false;
     std::mt19937 _random{20261223};
 };
