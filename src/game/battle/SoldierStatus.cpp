@@ -429,6 +429,11 @@ void SoldierStatus::AddTriggerMonster(GameObject& monster) {
     auto* status = monster.GetComponent<EnemyStatus>();
     int key = status ? status->MonsterNo : 0;
     if (key == 0) return;
+    // Numbers only grow: a monster that just came out goes last, as a rule.
+    if (inTriggerList.empty() || inTriggerList.back().monsterNo < key) {
+        inTriggerList.push_back(MonsterEntry{key, &monster, status});
+        return;
+    }
     auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), key,
                                [](const MonsterEntry& e, int k) { return e.monsterNo < k; });
     if (it != inTriggerList.end() && it->monsterNo == key) return;
