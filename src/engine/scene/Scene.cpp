@@ -311,13 +311,20 @@ void Scene::ColliderLive(Collider2D& collider, bool live) {
     collider._liveIndex = -1;
 }
 
-// Only the live colliders are posed; the others were switched off in the trigger world as they left.
+// Only the live colliders are posed; the others were switched off in the trigger world as they left. The
+// world is told of a switch or a layer only when it changed.
 void Scene::PhysicsStep() {
     for (Collider2D* c : _liveColliders) {
         if (!c->_registered) continue;
-        _triggers.SetEnabled(c->_area, true);
+        if (!c->_onInWorld) {
+            _triggers.SetEnabled(c->_area, true);
+            c->_onInWorld = true;
+        }
         const Transform::Pose2D pose = c->transform().worldPose();
-        _triggers.SetLayer(c->_area, c->gameObject().layer);
+        if (const int layer = c->gameObject().layer; layer != c->_layerInWorld) {
+            _triggers.SetLayer(c->_area, layer);
+            c->_layerInWorld = layer;
+        }
         _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
     }
     _triggers.Step();
