@@ -28,7 +28,7 @@ public:
     static constexpr float kHpBarHeight = 0.7f;
 
     int MonsterNo = 0;
-    int formerMonsterNo = 0; // the number of its last life, kept as it goes back to the pool
+    int poolSlot = -1; // its place in the monster pool; -1 for a monster outside it
     fm::MonsterType MonsterType = fm::MonsterType::None;
     SecureInt hp;
     SecureInt maxHp;

@@ -107,18 +107,16 @@ TEST_F(Soldiers, ALeavingMonsterTakesOnlyItsOwnEntryWhateverItsNumberNow) {
         s.FreeData();
         s.AddTriggerMonster(leaving);
         s.AddTriggerMonster(staying);
-        EnemyStatus& stats = status(leaving);
-        const int listedAs = stats.MonsterNo;
-        if (c.freed) {
-            stats.formerMonsterNo = stats.MonsterNo;
-            stats.MonsterNo = 0;
-        }
-        if (c.reborn) stats.MonsterNo = status(staying).MonsterNo + 1;
+        ASSERT_EQ(s.inTriggerList.size(), 2u);
+        if (c.freed) enemies->Free(leaving, false);
+        if (c.reborn) status(leaving).MonsterNo = status(staying).MonsterNo + 1;
         s.RemoveTriggerMonster(leaving);
         ASSERT_EQ(s.inTriggerList.size(), 1u);
-        EXPECT_EQ(s.inTriggerList[0].monster, &staying);
-        stats.MonsterNo = listedAs; // as the field knows it, so that it goes back to the pool
-        enemies->Free(leaving, false);
+        const MonstersInRange::Entry* left = s.inTriggerList.At(status(staying).poolSlot);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->monster, &staying);
+        if (c.reborn) status(leaving).MonsterNo = 0; // back as the pool keeps it
+        if (!c.freed) enemies->Free(leaving, false);
         enemies->Free(staying, false);
     }
 }
