@@ -156,6 +156,14 @@ TEST_F(SdlRendererTest, HorizontalFillShowsTheLeftPart) {
     EXPECT_TRUE(Background(225, 480));
     EXPECT_TRUE(Background(360, 480));
 
+    // Mirrored, the bar fills from the right.
+    bar.transform().localScale = {-1, 1, 1};
+    Draw();
+    EXPECT_TRUE(Background(180, 480));
+    EXPECT_TRUE(Near(target.Pixel(325, 480), 255, 255, 255));
+    EXPECT_TRUE(Near(target.Pixel(360, 480), 255, 255, 255));
+    bar.transform().localScale = {1, 1, 1};
+
     bar.fillAmount = 0;
     Draw();
     EXPECT_TRUE(Background(180, 480));

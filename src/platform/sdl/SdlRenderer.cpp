@@ -6,6 +6,8 @@
 
 #include "engine/system/DebugLog.h"
 
+#include "platform/sdl/RoundedRectFace.h"
+
 namespace fm {
 
 namespace {
@@ -45,7 +47,7 @@ float QuantisedSize(float pixels) {
 }
 
 // Appends the number's decimal digits, as std::to_string writes them.
-void AppendNumber(std::string& text, int value) {
+void AppendNumber(std::string& text, long long value) {
     char digits[16];
     char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
@@ -300,6 +302,10 @@ void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width,
 
 void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border,
                                   SDL_Color fill, SDL_Color borderColor) {
+    if (Upright(frame)) {
+        DrawFace(frame, rect, radius, border, fill, borderColor);
+        return;
+    }
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     border = std::clamp(border, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     if (borderColor.a == 0) border = 0.0f;
@@ -348,6 +354,38 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
     if (_indices.empty()) return;
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                        _indices.data(), static_cast<int>(_indices.size()));
+}
+
+// An upright face, snapped to whole pixels, copied from its picture rasterised once per size and colours.
+void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
+                           SDL_Color borderColor) {
+    if ((borderColor.a == 0 || border <= 0.0f) && fill.a == 0) return;
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
+    const int w = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
+    const int h = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    if (w <= 0 || h <= 0 || std::max(w, h) > kLargestPicture) return;
+    auto rgba = [](SDL_Color c) { return static_cast<long long>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; };
+    _key.assign("#face|");
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(std::lround(radius * 16.0f)));
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(std::lround(border * 16.0f)));
+    _key += '|';
+    AppendNumber(_key, rgba(fill));
+    _key += '|';
+    AppendNumber(_key, rgba(borderColor));
+    TextureCache::Entry entry = _pictureTextures.Find(_key);
+    if (!entry.texture)
+        entry = Upload(_pictureTextures, _key, RasteriseRoundedRect(w, h, radius, border, fill, borderColor));
+    if (!entry.texture) return;
+    const SDL_Rect dst{static_cast<int>(left) - 1, static_cast<int>(top) - 1, entry.width, entry.height};
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_RenderCopy(_renderer, entry.texture, nullptr, &dst);
 }
 
 // A turned sprite from a picture rasterised at its drawn size and turned to the nearest whole degree, copied

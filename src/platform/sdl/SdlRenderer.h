@@ -61,6 +61,8 @@ private:
     void DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale);
     void DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
                          SDL_Color borderColor);
+    void DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
+                  SDL_Color borderColor);
     bool DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look, const Frame& frame,
                     SDL_Color color);
     static bool Upright(const Frame& frame);
