@@ -72,6 +72,32 @@ TEST(RoundedRectFaceTest, ClearColoursLeaveTheirPartsOut) {
     }
 }
 
+TEST(RoundedRectFaceTest, InsideThePlainInsetTheFaceIsTheFillAllOver) {
+    struct Case {
+        int w, h;
+        float radius, border;
+        SDL_Color borderColor;
+    };
+    const Case cases[] = {
+        {120, 80, 0, 0, kClear},         {120, 80, 20, 0, kClear},   {120, 80, 20, 6, kBorder},
+        {120, 80, 4, 10, kBorder},       {120, 80, 30, 29, kBorder}, {60, 200, 500, 3, kBorder},
+        {120, 80, 12.5f, 2.5f, kBorder},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr face = RasteriseRoundedRect(c.w, c.h, c.radius, c.border, kFill, c.borderColor);
+        ASSERT_TRUE(face);
+        const int inset = RoundedRectPlainInset(c.w, c.h, c.radius, c.border, c.borderColor);
+        int wrong = 0;
+        for (int y = inset; y < c.h - inset; ++y)
+            for (int x = inset; x < c.w - inset; ++x)
+                wrong += Same(At(*face, x, y), kFill) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << c.w << "x" << c.h << " r" << c.radius << " b" << c.border;
+        if (c.border > 0) {
+            EXPECT_TRUE(Same(At(*face, c.w / 2, static_cast<int>(c.border) - 1), kBorder)) << "the border";
+        }
+    }
+}
+
 TEST(RoundedRectFaceTest, ARadiusBeyondHalfTheShortSideMakesAPill) {
     SurfacePtr face = RasteriseRoundedRect(80, 20, 500, 0, kFill, kClear);
     ASSERT_TRUE(face);

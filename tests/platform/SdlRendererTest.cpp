@@ -141,6 +141,16 @@ TEST_F(SdlRendererTest, FlashDrawsAWhiteSilhouetteAndColourTints) {
     EXPECT_EQ(tinted.g, 0);
     EXPECT_EQ(tinted.b, 0);
 
+    // The tile is opaque, and drawn unblended at full strength; faded, it lets the background through.
+    tile.color = {1, 1, 1, 0.5f};
+    Draw();
+    const SDL_Color faded = target.Pixel(270, 480);
+    tile.color = {1, 1, 1, 1};
+    Draw();
+    const SDL_Color opaque = target.Pixel(270, 480);
+    EXPECT_GT(faded.r, opaque.r) << "half the magenta background shows through";
+    EXPECT_GT(faded.b, opaque.b);
+
     tile.color = {1, 1, 1, 0};
     Draw();
     EXPECT_TRUE(Background(270, 480)) << "fully transparent";

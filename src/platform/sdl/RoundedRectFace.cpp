@@ -15,18 +15,35 @@ float Distance(float x, float y, float hx, float hy, float radius) {
     return std::sqrt(qx * qx + qy * qy) - radius;                   // beside a corner
 }
 
+struct Shape {
+    float radius, border, innerRadius;
+};
+
+Shape ShapeOf(int width, int height, float radius, float border, SDL_Color borderColor) {
+    const float shortSide = static_cast<float>(std::min(width, height));
+    Shape s;
+    s.radius = std::clamp(radius, 0.0f, shortSide * 0.5f);
+    s.border = borderColor.a == 0 ? 0.0f : std::clamp(border, 0.0f, shortSide * 0.5f);
+    s.innerRadius = std::max(s.radius - s.border, 0.0f);
+    return s;
+}
+
 } // namespace
+
+int RoundedRectPlainInset(int width, int height, float radius, float border, SDL_Color borderColor) {
+    const Shape s = ShapeOf(width, height, radius, border, borderColor);
+    return static_cast<int>(std::ceil(std::max(s.radius, s.border + s.innerRadius))) + 1;
+}
 
 SurfacePtr RasteriseRoundedRect(int width, int height, float radius, float border, SDL_Color fill,
                                 SDL_Color borderColor) {
     if (width <= 0 || height <= 0) return nullptr;
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
-    border = std::clamp(border, 0.0f, std::min(w, h) * 0.5f);
-    if (borderColor.a == 0) border = 0.0f;
+    const Shape shape = ShapeOf(width, height, radius, border, borderColor);
+    radius = shape.radius, border = shape.border;
+    const float innerRadius = shape.innerRadius;
     const SDL_Color edge = border > 0.0f ? borderColor : fill;
     if (edge.a == 0) return nullptr;
-    const float innerRadius = std::max(radius - border, 0.0f);
 
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width + 2, height + 2, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;

@@ -13,4 +13,8 @@ namespace fm {
 SurfacePtr RasteriseRoundedRect(int width, int height, float radius, float border, SDL_Color fill,
                                 SDL_Color borderColor);
 
+// How many pixels in from the rectangle's edge the same face is the plain fill all over: the curves and
+// the border lie outside that inner rectangle, so it can be drawn as a filled rectangle.
+int RoundedRectPlainInset(int width, int height, float radius, float border, SDL_Color borderColor);
+
 } // namespace fm

@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kPictureBudget = 128u << 20;
 constexpr size_t kTextBudget = 32u << 20;
 constexpr float kLargestPicture = 4096.0f;
+// A face whose plain middle is smaller than this on a side is copied whole.
+constexpr int kSmallestFilledMiddle = 16;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -69,6 +71,22 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
                 {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }
+}
+
+// Whether no pixel of the picture lets anything through.
+bool Opaque(SDL_Surface& s) {
+    const Uint32 mask = s.format->Amask;
+    if (mask == 0) return true;
+    if (s.format->BytesPerPixel != 4 || SDL_LockSurface(&s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s.pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            opaque = opaque && (row[x] & mask) == mask;
+    }
+    SDL_UnlockSurface(&s);
+    return opaque;
 }
 
 // Turns the picture over left to right, in place.
@@ -211,7 +229,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
     Picture pic = FittedPicture(d.sprite, boxW, boxH, look, mirrorInPicture);
     if (!pic.texture) return;
     Copy(pic.texture, nullptr, c, frame,
-         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture);
+         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture,
+         pic.opaque);
 }
 
 void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
@@ -245,7 +264,7 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     float h = d.preserveAspect ? pic.height : height;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
                     pic.textureHeight};
-    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false);
+    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false, pic.opaque);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
@@ -382,10 +401,32 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
     if (!entry.texture)
         entry = Upload(_pictureTextures, _key, RasteriseRoundedRect(w, h, radius, border, fill, borderColor));
     if (!entry.texture) return;
-    const SDL_Rect dst{static_cast<int>(left) - 1, static_cast<int>(top) - 1, entry.width, entry.height};
     SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(entry.texture, 255);
-    SDL_RenderCopy(_renderer, entry.texture, nullptr, &dst);
+    const int x = static_cast<int>(left) - 1, y = static_cast<int>(top) - 1, tw = entry.width,
+              th = entry.height;
+    // A large face: its rim from the picture, the plain middle as a filled rectangle, unblended when opaque.
+    const int inset = RoundedRectPlainInset(w, h, radius, border, borderColor);
+    const int rim = inset + 1; // the picture's fading edge lies outside the rectangle
+    if (w - 2 * inset < kSmallestFilledMiddle || h - 2 * inset < kSmallestFilledMiddle) {
+        const SDL_Rect whole{x, y, tw, th};
+        SDL_RenderCopy(_renderer, entry.texture, nullptr, &whole);
+        return;
+    }
+    const SDL_Rect parts[4] = {{0, 0, tw, rim},
+                               {0, th - rim, tw, rim},
+                               {0, rim, rim, th - 2 * rim},
+                               {tw - rim, rim, rim, th - 2 * rim}};
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+        SDL_RenderCopy(_renderer, entry.texture, &part, &to);
+    }
+    if (fill.a == 0) return;
+    const SDL_Rect middle{x + rim, y + rim, tw - 2 * rim, th - 2 * rim};
+    SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(_renderer, &middle);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 // A turned sprite from a picture rasterised at its drawn size and turned to the nearest whole degree, copied
@@ -442,7 +483,7 @@ bool SdlRenderer::Upright(const Frame& frame) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-                       SDL_FRect rect, bool mirroredInTexture) {
+                       SDL_FRect rect, bool mirroredInTexture, bool opaque) {
     if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
         if (frame.mirrored) rect.x = -rect.x - rect.w;
         SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
@@ -452,6 +493,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
         dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
+        // An opaque picture at full strength covers what lies below: a plain copy, no blending.
+        SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(_renderer, texture, source, &dst);
         return;
     }
@@ -468,6 +511,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
     const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Vertex quad[4] = {{frame.Map(x0, y0), color, {u0, v0}},
                                 {frame.Map(x1, y0), color, {u1, v0}},
                                 {frame.Map(x1, y1), color, {u1, v1}},
@@ -506,7 +550,7 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-            return {entry.texture, w, h, entry.width, entry.height};
+            return {entry.texture, w, h, entry.width, entry.height, entry.opaque};
         }
     }
     float largest = std::max(width, height);
@@ -517,8 +561,12 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
     TextureCache::Entry entry = _pictureTextures.Find(_key);
     if (!entry.texture) entry = rasterise(w, h);
     if (!entry.texture) return {};
-    return {entry.texture, static_cast<float>(entry.width) / factor,
-            static_cast<float>(entry.height) / factor, entry.width, entry.height};
+    return {entry.texture,
+            static_cast<float>(entry.width) / factor,
+            static_cast<float>(entry.height) / factor,
+            entry.width,
+            entry.height,
+            entry.opaque};
 }
 
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {
@@ -532,7 +580,7 @@ TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return cache.Insert(key, std::move(texture));
+    return cache.Insert(key, std::move(texture), {0, 0}, Opaque(*surface));
 }
 
 } // namespace fm

@@ -53,6 +53,7 @@ private:
         float height = 0;
         int textureWidth = 0; // the texture's own size in pixels
         int textureHeight = 0;
+        bool opaque = false;
     };
 
     void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
@@ -67,9 +68,9 @@ private:
                     SDL_Color color);
     static bool Upright(const Frame& frame);
     // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
-    // is already the mirrored picture.
+    // is already the mirrored picture; `opaque`: it has no transparent pixel.
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-              SDL_FRect rect, bool mirroredInTexture);
+              SDL_FRect rect, bool mirroredInTexture, bool opaque = false);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
