@@ -14,6 +14,9 @@ namespace {
 
 constexpr size_t kPictureBudget = 128u << 20;
 constexpr size_t kTextBudget = 32u << 20;
+constexpr size_t kUprightBudget = 32u << 20;
+// A frame turns pictures of at most this many pixels for each new size it may rasterise.
+constexpr long long kTurnedPixelsPerNewSize = 32768;
 constexpr float kLargestPicture = 4096.0f;
 // A face whose plain middle is smaller than this on a side is copied whole.
 constexpr int kSmallestFilledMiddle = 16;
@@ -169,15 +172,19 @@ SDL_FPoint SdlRenderer::Frame::Map(float x, float y) const {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
                          int newSizesPerFrame)
     : _renderer(renderer), _log(log), _pictures(std::move(assetFolder), log), _fonts(log),
-      _pictureTextures(kPictureBudget), _textTextures(kTextBudget), _newSizesPerFrame(newSizesPerFrame) {}
+      _pictureTextures(kPictureBudget), _textTextures(kTextBudget), _newSizesPerFrame(newSizesPerFrame),
+      _turnedPixelsPerFrame(newSizesPerFrame * kTurnedPixelsPerNewSize) {}
 
 void SdlRenderer::ClearCaches() {
     _pictureTextures.Clear();
     _textTextures.Clear();
+    _uprightPictures.clear();
+    _uprightBytes = 0;
 }
 
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     _exactRasterisations = 0;
+    _turnedPixels = 0;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -452,11 +459,14 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
     AppendNumber(_key, static_cast<int>(std::lround(d.pivot.y * 1000.0f)));
     TextureCache::Entry entry = _pictureTextures.Find(_key);
     if (!entry.texture) {
-        if (_exactRasterisations >= _newSizesPerFrame) return false;
-        ++_exactRasterisations;
-        SurfacePtr picture = _pictures.Rasterise(d.sprite, w, h, look);
+        // Turning costs about a pixel's work per pixel of the turned picture's bounding box.
+        const double r = degrees * 0.017453292519943295;
+        const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+        const auto cost = static_cast<long long>((w * c + h * s + 2) * (w * s + h * c + 2));
+        if (_turnedPixels + cost > _turnedPixelsPerFrame) return false;
+        SDL_Surface* picture = UprightPicture(d.sprite, w, h, look, frame.mirrored);
         if (!picture) return false;
-        if (frame.mirrored) MirrorInPlace(*picture);
+        _turnedPixels += cost;
         // The pivot, as the picture is drawn: mirrored pictures turn about the mirrored point.
         const float pivotX = d.pivot.x * static_cast<float>(picture->w);
         SDL_FPoint pivot{frame.mirrored ? static_cast<float>(picture->w) - pivotX : pivotX,
@@ -476,6 +486,30 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
     SDL_SetTextureAlphaMod(entry.texture, color.a);
     SDL_RenderCopyF(_renderer, entry.texture, nullptr, &dst);
     return true;
+}
+
+SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, PictureLook look,
+                                         bool mirrored) {
+    _surfaceKey.assign(name);
+    _surfaceKey += '|';
+    AppendNumber(_surfaceKey, static_cast<int>(look));
+    _surfaceKey += mirrored ? "m|" : "|";
+    AppendNumber(_surfaceKey, w);
+    _surfaceKey += 'x';
+    AppendNumber(_surfaceKey, h);
+    if (auto it = _uprightPictures.find(_surfaceKey); it != _uprightPictures.end()) return it->second.get();
+    if (_exactRasterisations >= _newSizesPerFrame) return nullptr;
+    ++_exactRasterisations;
+    SurfacePtr picture = _pictures.Rasterise(name, w, h, look);
+    if (!picture) return nullptr;
+    if (mirrored) MirrorInPlace(*picture);
+    const size_t bytes = static_cast<size_t>(picture->h) * static_cast<size_t>(picture->pitch);
+    if (_uprightBytes + bytes > kUprightBudget) {
+        _uprightPictures.clear();
+        _uprightBytes = 0;
+    }
+    _uprightBytes += bytes;
+    return _uprightPictures.emplace(_surfaceKey, std::move(picture)).first->second.get();
 }
 
 bool SdlRenderer::Upright(const Frame& frame) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderQueue.h"
@@ -66,6 +67,9 @@ private:
                   SDL_Color borderColor);
     bool DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look, const Frame& frame,
                     SDL_Color color);
+    // The picture rasterised at w × h (mirrored when asked) and kept for turning to other angles; null when
+    // this frame has rasterised its share.
+    SDL_Surface* UprightPicture(std::string_view name, int w, int h, PictureLook look, bool mirrored);
     static bool Upright(const Frame& frame);
     // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
     // is already the mirrored picture; `opaque`: it has no transparent pixel.
@@ -83,9 +87,14 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
+    std::unordered_map<std::string, SurfacePtr> _uprightPictures;
+    size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame
+    std::string _surfaceKey;
     int _newSizesPerFrame;
     int _exactRasterisations = 0; // this frame's
+    long long _turnedPixelsPerFrame;
+    long long _turnedPixels = 0; // this frame's
     bool _uploadWarned = false;
 };
 
