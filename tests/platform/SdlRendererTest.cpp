@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/render/RenderQueue.h"
 
@@ -123,6 +124,48 @@ TEST_F(SdlRendererTest, TurnedAndMirroredPicturesLieInPlaceBeforeAndAfterTheirOw
                 EXPECT_FALSE(Background(c.covered.x, c.covered.y)) << c.what << ", new sizes " << newSizes;
                 EXPECT_TRUE(Background(c.clear.x, c.clear.y)) << c.what << ", new sizes " << newSizes;
             }
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, TurnedPicturesWithClearMarginsLieWhereTheQuadWouldPutThem) {
+    // A round blast has clear corners, which its kept turned copies leave out: the copy must still land where
+    // the picture mapped straight onto the screen lands.
+    GameObject& o = scene.CreateObject("blast");
+    auto& blast = o.AddComponent<SpriteRenderer>();
+    blast.sprite = "Explosion3";
+    blast.size = {3, 3};
+    blast.pivot = {0.3f, 0.6f};
+    auto visibleBox = [&] {
+        SDL_Rect box{640, 960, -1, -1};
+        int right = -1, bottom = -1;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (!Background(x, y)) {
+                    box.x = std::min(box.x, x), box.y = std::min(box.y, y);
+                    right = std::max(right, x), bottom = std::max(bottom, y);
+                }
+        box.w = right - box.x, box.h = bottom - box.y;
+        return box;
+    };
+    for (float scaleX : {1.0f, -1.0f}) {
+        for (float rotation : {30.0f, 200.0f}) {
+            o.transform.localScale.x = scaleX;
+            o.transform.localRotation = rotation;
+            SDL_Rect boxes[2];
+            int i = 0;
+            for (int newSizes : {0, std::numeric_limits<int>::max()}) {
+                SdlRenderer drawer{target.renderer.get(), FABLEMOOR_ASSET_DIR, world.log, newSizes};
+                queue.Collect(scene);
+                drawer.Draw(queue, Letterbox(540, 960));
+                SDL_RenderFlush(target.renderer.get());
+                boxes[i++] = visibleBox();
+            }
+            EXPECT_GT(boxes[0].w, 60) << "the blast is drawn";
+            EXPECT_NEAR(boxes[0].x, boxes[1].x, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].y, boxes[1].y, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].w, boxes[1].w, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].h, boxes[1].h, 2) << "scale " << scaleX << ", turned " << rotation;
         }
     }
 }

@@ -155,6 +155,32 @@ SurfacePtr Turned(SDL_Surface& picture, SDL_FPoint pivot, int degrees, SDL_Point
     return out;
 }
 
+// The picture cut down to the box around its visible pixels, so copies pass over no clear corners; `anchor`
+// (a point in the picture) moves with the cut.
+SurfacePtr Trimmed(SurfacePtr picture, SDL_Point& anchor) {
+    if (SDL_LockSurface(picture.get()) != 0) return picture;
+    int left = picture->w, right = -1, top = picture->h, bottom = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* px =
+            static_cast<const Uint8*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            if (px[4 * x + 3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    SDL_UnlockSurface(picture.get());
+    if (right < 0) return picture; // nothing visible: too rare to make smaller
+    SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
+    if (box.w == picture->w && box.h == picture->h) return picture;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return picture;
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(picture.get(), &box, out.get(), nullptr) != 0) return picture;
+    anchor.x -= left, anchor.y -= top;
+    return out;
+}
+
 } // namespace
 
 SdlRenderer::Frame::Frame(SDL_FPoint origin_, double angle_, bool mirrored_)
@@ -474,6 +500,7 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         SDL_Point anchor;
         SurfacePtr turned = Turned(*picture, pivot, degrees, anchor);
         if (!turned) return false;
+        turned = Trimmed(std::move(turned), anchor);
         TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, turned.get()));
         if (!texture) return false;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
