@@ -211,17 +211,22 @@ void SdlRenderer::ClearCaches() {
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     _exactRasterisations = 0;
     _turnedPixels = 0;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-
     SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    // Black bars only where the view leaves room for them; the view's background covers, unblended.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    if (view.x > 0 || view.y > 0 || view.w < outputWidth || view.h < outputHeight) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderSetClipRect(_renderer, &view);
     const CameraView& camera = queue.camera();
     SDL_Color bg = ToSdl(camera.present ? camera.background : Color::Black());
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(_renderer, &view);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
     if (camera.present) {
         PixelMap world = box.WorldMap(camera);
