@@ -468,7 +468,7 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
 }
 
 // A turned sprite from a picture rasterised at its drawn size and turned to the nearest whole degree, copied
-// pixel for pixel; false when there is none yet and this frame has rasterised its share.
+// pixel for pixel; false when there is none yet and this frame has rasterised or turned its share.
 bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look,
                              const Frame& frame, SDL_Color color) {
     if (std::max(width, height) > kLargestPicture) return false;

@@ -23,8 +23,8 @@ class DebugLog;
 // about 9 %, scaled) and kept, like rendered texts, in caches of bounded size.
 class SdlRenderer {
 public:
-    // A frame rasterises at most `newSizesPerFrame` pictures at new drawn sizes: a game frame a few, a still
-    // picture all it shows.
+    // A frame rasterises at most `newSizesPerFrame` pictures at new drawn sizes, and turns pictures of a
+    // number of pixels in proportion: a game frame a few, a still picture all it shows.
     static constexpr int kNewSizesPerGameFrame = 4;
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
                 int newSizesPerFrame = kNewSizesPerGameFrame);
