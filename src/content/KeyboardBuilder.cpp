@@ -6,6 +6,7 @@
 #include "engine/scene/ModalPanel.h"
 #include "engine/scene/Scene.h"
 
+#include "game/flow/Managers.h"
 #include "game/ui/FocusFrame.h"
 #include "game/ui/KeyShortcuts.h"
 #include "game/ui/UiTextManager.h"
@@ -86,6 +87,7 @@ void BuildKeyboardControls(InterfaceContext& c) {
     KeyShortcuts& keys = root.AddComponent<KeyShortcuts>();
     keys.settingPanel = c.ui.SettingPanel;
     keys.pausedLabel = &plate.gameObject();
+    keys.run = &c.managers;
     keys.closeMenuPanel = [&ui = c.ui] {
         for (GameObject* panel : {ui.UpgradePanel, ui.SoldierPanel, ui.StatusPanel, ui.ShopPanel}) {
             if (panel && panel->activeSelf()) {

@@ -188,6 +188,10 @@ TowerManager& BuildTower(Scene& scene) {
     auto& tower = object.AddComponent<TowerManager>();
     tower.SoldiersCenter = &BuildRallyPoint(scene);
     tower.RepairCenter = &scene.CreateObject("RepairCenter");
+    // Every pool soldier may stand in the squad or at the repair point at once: placing one allocates
+    // nothing.
+    for (GameObject* place : {tower.SoldiersCenter, tower.RepairCenter})
+        place->transform.ReserveChildren(TowerManager::kPoolSize);
 
     Vector3 towerBase = TowerManager::kCenterPosition;
     if (GameObject* field = scene.Find(kTowerObject)) {

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "game/battle/EnemyManager.h"
 #include "game/ui/ResourceRewardScript.h"
 #include "game/ui/UiTextManager.h"
 #include "game/ui/UprightBar.h"
@@ -49,6 +50,10 @@ GameObject& RewardLabel(InterfaceContext& c, Transform& parent, const char* name
 void BuildWorldOverlays(InterfaceContext& c) {
     GameObject& world = c.scene.CreateObject("SpaceWorldCanvas");
     c.ui.SpaceWorldCanvas = &world;
+    // Everything a fight puts on it may stand there at once: the damage numbers, the hit-point bars, every
+    // monster of the pool and the two reward labels. Handing one out in a fight allocates nothing.
+    world.transform.ReserveChildren(UiTextManager::kDamageTextPoolSize + UiTextManager::kHpBarPoolSize +
+                                    EnemyManager::kMonsterPoolSize + 2);
     c.ui.DamageText = &c.scene.RegisterTemplate(BuildDamageText);
     c.ui.HpBar = &c.scene.RegisterTemplate(BuildHpBar);
     c.ui.SilverReward = &RewardLabel(c, world.transform, "SilverReward", "IconSilver", Color::White());

@@ -42,6 +42,8 @@ public:
     bool empty() const { return _entries.empty(); }
     size_t size() const { return _entries.size(); }
     void clear() { _entries.clear(); }
+    // Room for that many entries; clear() keeps it.
+    void reserve(size_t entries) { _entries.reserve(entries); }
 
     bool operator==(const InsertionOrderedMap&) const = default;
 

@@ -86,6 +86,7 @@ void Managers::FindManagers() {
 
 void Managers::Start() {
     FindManagers();
+    _logLine.reserve(kLogLineRoom);
     SecurityPrefs prefs(scene().prefs(), scene().log());
     if (prefs.GetInt("googleBool", 0) <= 0) {
         prefs.SetInt("googleBool", 0);
@@ -238,11 +239,17 @@ void Managers::SetLanguage(const std::string& lang) {
         TableData::SetLanguage(LanguageType::English);
 }
 
+// Looked up once: the stick lies hidden deep in the interface while no run is on.
+JoyStick& Managers::joyStick() {
+    if (!_joyStick) _joyStick = &JoyStick::Instance(scene());
+    return *_joyStick;
+}
+
 // --- the stage lifecycle ----------------------------------------------------------------------------------
 
 void Managers::StageStart() {
     scene().time().timeScale = currentTimeScale;
-    JoyStick::Instance(scene()).Drop();
+    joyStick().Drop();
     if (currentState == GameState::StageStart) return;
     DataManager* dm = dataManager();
     if (!dm) return;
@@ -569,7 +576,8 @@ void Managers::BuyActiveUpgrade(const std::string& activeTypeStr) {
     }
     dm->UpdateUIText();
     if (UiTextManager* ui = uiTextManager()) ui->CheckSilverPriceIngame();
-    scene().log().Log("ActiveUpgrade 성공 : " + ToString(type));
+    _logLine.assign("ActiveUpgrade 성공 : ").append(ToString(type));
+    scene().log().Log(_logLine);
 }
 
 void Managers::BuyActiveTeleportTower() {
@@ -591,7 +599,7 @@ void Managers::InCenterFlag() {
 }
 
 void Managers::ActiveBuildFlag() {
-    JoyStick::Instance(scene()).Drop();
+    joyStick().Drop();
     if (UiTextManager* ui = uiTextManager()) ui->ActiveBuildFlag();
 }
 

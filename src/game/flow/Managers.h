@@ -24,6 +24,7 @@ class EnemyManager;
 class GameObject;
 class GooglePlayManager;
 class InputField;
+class JoyStick;
 class QuestManager;
 class Scene;
 class Text;
@@ -211,14 +212,20 @@ private:
     };
     std::optional<Hit> RollHit(GameObject& soldier);
     void StageFinish(bool forceEnd);
+    JoyStick& joyStick();
     void FindManagers();
     void FindGooglePlayMng();
     void _upgradeCurrentSoldier(SoldierType type, int cnt);
     // Applies the chosen speed unless a pause holds time still; the pause gives it back when it ends.
     void ApplyTimeScale();
 
+    // The purchase lines of a run are formatted into one buffer, made once: a purchase allocates nothing.
+    static constexpr size_t kLogLineRoom = 64;
+
     bool _adRewardSw = false;
     bool _rewardSettled = false; // the reward of the current run has been paid
+    std::string _logLine;
+    JoyStick* _joyStick = nullptr;
 };
 
 } // namespace fm

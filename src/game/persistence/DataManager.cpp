@@ -34,6 +34,10 @@ using Protocol::SoldierData;
 using Protocol::TableBuff;
 using Protocol::TableSoldier;
 
+#define FM_COUNT_ONE(name, number) +1
+constexpr size_t kSoldierTypes = 0 FM_SOLDIER_TYPE_VALUES(FM_COUNT_ONE);
+#undef FM_COUNT_ONE
+
 template <class E> constexpr int Key(E value) {
     return static_cast<int>(value);
 }
@@ -79,6 +83,8 @@ void SetText(Text* widget, std::string text) {
 
 void DataManager::Awake() {
     TableData::dataLoad();
+    // A run's first kill by a soldier type never allocates.
+    dicMvpSoldier.reserve(kSoldierTypes);
 }
 
 void DataManager::LoadData() {

@@ -11,7 +11,6 @@ namespace fm {
 
 void KeyShortcuts::Update() {
     const Input& input = scene().input();
-    const RunStatus* run = RunStatus::Find(scene());
     const bool inRun = run && run->IsStageRunning();
     Time& time = scene().time();
 

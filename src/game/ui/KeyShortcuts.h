@@ -7,6 +7,7 @@
 namespace fm {
 
 class GameObject;
+class RunStatus;
 
 // The keys that act on the whole screen: Escape (the pad's B) presses the open panel's cancel button, or
 // closes the open menu panel (closeMenuPanel says whether there was one), or opens the settings during a run;
@@ -16,6 +17,7 @@ class KeyShortcuts final : public Component {
 public:
     GameObject* settingPanel = nullptr;
     GameObject* pausedLabel = nullptr;
+    const RunStatus* run = nullptr; // the game controller's run, looked up once when the screen is built
     std::function<bool()> closeMenuPanel;
 
     bool paused() const { return _paused; }

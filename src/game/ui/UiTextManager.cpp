@@ -594,6 +594,7 @@ void UiTextManager::LoadPool() {
             copy.SetActive(false);
             _damageTextList.push_back(&copy);
         }
+        _actvDamText.reserve(_damageTextList.size()); // every number shown at once
     }
     if (HpBar) {
         for (int i = 0; i < kHpBarPoolSize; ++i) {

@@ -91,9 +91,11 @@ bool CloudGameServices::Idle() {
 }
 
 void CloudGameServices::DeliverResults() {
+    // Called every frame: a frame with nothing to hand over makes no list (an empty deque still allocates).
     std::deque<std::function<void()>> ready;
     {
         std::lock_guard lock(_mutex);
+        if (_results.empty()) return;
         ready.swap(_results);
     }
     for (auto& deliver : ready)

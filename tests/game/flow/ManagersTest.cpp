@@ -7,6 +7,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/SoldierData.h"
 #include "game/flow/FlowFixture.h"
+#include "game/ui/JoyStick.h"
 
 namespace fm::test {
 namespace {
@@ -191,6 +192,19 @@ TEST_F(LifecycleTest, StageEndRestoresTheSpeedSavesAndResetsTheCounter) {
     EXPECT_EQ(managers->currentState, GameState::StageEndEnd);
     EXPECT_EQ(record().defaultData.lastClearStage, 1); // read back from the store by the reload
     EXPECT_TRUE(data->dicMvpSoldier.empty());
+}
+
+// A finger or key still on the stick when a run ends does not steer the next squad.
+TEST_F(LifecycleTest, EveryRunStartLetsGoOfTheStick) {
+    JoyStick& stick = JoyStick::Instance(scene);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        stick.joyVec = {1.0f, 0.0f, 0.0f};
+        managers->StageStart();
+        EXPECT_EQ(stick.joyVec, Vector3());
+        EXPECT_EQ(&JoyStick::Instance(scene), &stick) << "no second stick was made";
+        managers->StageEnd(false);
+    }
 }
 
 TEST_F(LifecycleTest, StageEndInProgressIsIgnoredAfterRestoringTheSpeed) {
