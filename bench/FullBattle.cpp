@@ -79,8 +79,9 @@ FullBattle::FullBattle() : urls(log), scene({log, random, clock, prefs, audio, u
                             enemies->FieldBoss4, enemies->FieldBoss5};
     for (size_t i = 0; i < _bosses.size(); ++i)
         _bosses[i] = bosses[i]->GetComponent<BossScript>();
-    _shooters.reserve(kSoldiers);
-    _anyGun.reserve(kSoldiers);
+    _squad.resize(std::size(kClasses));
+    for (ClassGroup& group : _squad)
+        group.soldiers.reserve(kSoldiers);
 }
 
 void FullBattle::Refill() {
@@ -96,8 +97,11 @@ void FullBattle::Refill() {
         if (!blast->activeSelf())
             enemies->SummonExplosion(RandomMonster().transform.position(), kBlastDamage);
     }
+    _squadRead = false;
     for (GameObject* shot : enemies->listBulletPool) {
-        if (!shot->activeSelf()) Fire(*shot);
+        if (shot->activeSelf()) continue;
+        if (!_squadRead) ReadSquad();
+        Fire(*shot);
     }
     // Every boss has met a soldier (its missiles and mines are made) and keeps fighting.
     if (!_bossesMet && !tower->actorSoldiers.empty()) {
@@ -184,19 +188,37 @@ void FullBattle::SpawnNearSquad() {
     slot->GetComponent<EnemyStatus>()->Load(*enemies->Tower, kStage);
 }
 
+void FullBattle::ReadSquad() {
+    for (size_t i = 0; i < _squadClasses; ++i)
+        _squad[i].soldiers.clear();
+    _squadClasses = 0;
+    for (const auto& [number, soldier] : tower->actorSoldiers) {
+        const SoldierType type = soldier->GetComponent<SoldierStatus>()->soldierType;
+        std::vector<GameObject*>* soldiers = SoldiersOf(type);
+        if (!soldiers) {
+            if (_squadClasses == _squad.size()) _squad.emplace_back();
+            _squad[_squadClasses].type = type;
+            soldiers = &_squad[_squadClasses++].soldiers;
+        }
+        soldiers->push_back(soldier);
+    }
+    _squadRead = true;
+}
+
+std::vector<GameObject*>* FullBattle::SoldiersOf(SoldierType type) {
+    for (size_t i = 0; i < _squadClasses; ++i) {
+        if (_squad[i].type == type) return &_squad[i].soldiers;
+    }
+    return nullptr;
+}
+
 // A shot of the pool fired by a squad soldier of the class it is dressed as, at a monster.
 void FullBattle::Fire(GameObject& shot) {
     const SoldierType dressedAs = shot.GetComponent<MissileScript>()->sT;
-    _shooters.clear();
-    _anyGun.clear();
-    for (const auto& [number, soldier] : tower->actorSoldiers) {
-        SoldierType type = soldier->GetComponent<SoldierStatus>()->soldierType;
-        if (type == dressedAs) _shooters.push_back(soldier);
-        if (type == SoldierType::Gunner1) _anyGun.push_back(soldier);
-    }
-    const std::vector<GameObject*>& shooters = _shooters.empty() ? _anyGun : _shooters;
-    if (shooters.empty()) return;
-    GameObject& soldier = *shooters[Uniform(0, static_cast<int>(shooters.size()) - 1)];
+    const std::vector<GameObject*>* dressed = SoldiersOf(dressedAs);
+    const std::vector<GameObject*>* shooters = dressed ? dressed : SoldiersOf(SoldierType::Gunner1);
+    if (!shooters) return;
+    GameObject& soldier = *(*shooters)[Uniform(0, static_cast<int>(shooters->size()) - 1)];
     GameObject& effect = *enemies->gunnerEffectList[Uniform(0, EnemyManager::kEffectPoolSize - 1)];
     const SoldierType type = soldier.GetComponent<SoldierStatus>()->soldierType;
     const int damage = data->gameData->soldier.at(static_cast<int>(type)).damage;

@@ -10,6 +10,8 @@
 #include "engine/system/MemoryPreferenceStore.h"
 #include "engine/system/Random.h"
 
+#include "game/data/Enums.h"
+
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/headless/NullAudioBackend.h"
 
@@ -64,7 +66,19 @@ private:
 
     Button* _hire = nullptr;
     std::array<BossScript*, 5> _bosses{};
-    std::vector<GameObject*> _shooters, _anyGun; // scratch of Fire
+    void ReadSquad();
+
+    // The squad as it stands while the shots are fired, read once a refill: its soldiers by class, in the
+    // tower's order. Groups keep their room from one refill to the next.
+    struct ClassGroup {
+        SoldierType type = SoldierType::none;
+        std::vector<GameObject*> soldiers;
+    };
+    std::vector<GameObject*>* SoldiersOf(SoldierType type);
+
+    std::vector<ClassGroup> _squad;
+    size_t _squadClasses = 0;
+    bool _squadRead = false;
     bool _bossesMet = false;
     std::mt19937 _random{20261223};
 };

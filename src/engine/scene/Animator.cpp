@@ -31,6 +31,7 @@ void Animator::ForgetTargets() {
     _trackTargets.fill(nullptr);
     _spriteTargets.fill(nullptr);
     _settled = false;
+    _allTouched = false;
     _lastKey = 0.0f;
     if (!_clip) return;
     for (const AnimationTrack& track : _clip->tracks) {
@@ -81,6 +82,7 @@ void Animator::ResetPose() {
     for (Transform* t : _touched)
         t->animationPose = {};
     _touched.clear();
+    _allTouched = false;
 }
 
 void Animator::Apply() {
@@ -89,11 +91,17 @@ void Animator::Apply() {
     _settled = !_clip->loop && _time >= _lastKey;
     float t = _time;
     if (_clip->loop && _clip->length > 0.0f) t = std::fmod(t, _clip->length);
+    // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
+    bool allTouched = _clip->tracks.size() <= kKnownTargets;
     for (size_t i = 0; i < _clip->tracks.size(); ++i) {
         const AnimationTrack& track = _clip->tracks[i];
         Transform* target = TrackTarget(i, track.path);
-        if (!target) continue;
-        if (std::find(_touched.begin(), _touched.end(), target) == _touched.end()) _touched.push_back(target);
+        if (!target) {
+            allTouched = false;
+            continue;
+        }
+        if (!_allTouched && std::find(_touched.begin(), _touched.end(), target) == _touched.end())
+            _touched.push_back(target);
         float v = SampleTrack(track.keys, t);
         AnimationPose& pose = target->animationPose;
         switch (track.property) {
@@ -105,6 +113,7 @@ void Animator::Apply() {
         case AnimatedProperty::Alpha: pose.alpha = v; break;
         }
     }
+    _allTouched = allTouched;
     for (size_t i = 0; i < _clip->sprites.size(); ++i) {
         const SpriteTrack& track = _clip->sprites[i];
         SpriteRenderer* renderer = SpriteTarget(i, track.path);

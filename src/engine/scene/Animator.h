@@ -46,8 +46,9 @@ private:
     static constexpr size_t kKnownTargets = 8;
     std::array<Transform*, kKnownTargets> _trackTargets{};
     std::array<SpriteRenderer*, kKnownTargets> _spriteTargets{};
-    float _lastKey = 0.0f; // the time of the clip's last key
-    bool _settled = false; // the clip has ended and holds its last pose
+    float _lastKey = 0.0f;    // the time of the clip's last key
+    bool _settled = false;    // the clip has ended and holds its last pose
+    bool _allTouched = false; // every track's target is known and noted in _touched
 };
 
 } // namespace fm

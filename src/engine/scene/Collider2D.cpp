@@ -16,6 +16,7 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
     scene().ColliderLive(*this, false);
     if (_registered) scene().triggers().SetEnabled(_area, false);
+    _onInWorld = false;
 }
 
 void Collider2D::SetOffset(Vector2 offset) {

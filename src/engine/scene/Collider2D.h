@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/physics/TriggerWorld.h"
 #include "engine/scene/Component.h"
@@ -35,10 +36,15 @@ private:
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;
     int _liveIndex = -1; // where it stands in the scene's list of live colliders; -1 while it is not live
+    // What the trigger world was last told by the physics step: on (and not switched off since), and the
+    // layer.
+    bool _onInWorld = false;
+    int _layerInWorld = std::numeric_limits<int>::min(); // none told yet
     // The components of the object that may take trigger notifications, as the scene last found them; a count
     // of -1 when more than fit, and every component is asked.
     std::array<Component*, kReceiverCapacity> _receivers{};
     int _receiverCount = 0;
+    uint32_t _receiverLayers = 0; // the layers any of them hears, one bit each
     uint32_t _receiversFound = 0; // the scene's receiver round they were found in; 0 for never
 };
 

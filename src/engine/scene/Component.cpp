@@ -13,6 +13,14 @@ Scene& Component::scene() const {
     return _object->scene();
 }
 
+void Component::HearTriggersFrom(std::initializer_list<int> layers) {
+    _triggerLayers = 0;
+    for (int layer : layers) {
+        if (layer >= 0 && layer < 32) _triggerLayers |= uint32_t{1} << layer;
+    }
+    ++scene()._receiverRound;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/scene/Routine.h"
 
@@ -45,9 +46,20 @@ public:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) { _unusedHooks |= kTriggerEnterHook; }
     virtual void OnTriggerExit2D(Collider2D& /*other*/) { _unusedHooks |= kTriggerExitHook; }
 
+protected:
+    // Narrows the trigger hooks to areas whose objects stand on these layers (when the notification is
+    // delivered): the others are not reported to this component at all. For a component whose hooks pass
+    // over every other layer anyway; unknown layers (-1) are left out. Every layer until it is called.
+    void HearTriggersFrom(std::initializer_list<int> layers);
+
 private:
     friend class GameObject;
     friend class Scene;
+
+    static constexpr uint32_t kEveryLayer = ~uint32_t{0};
+    static bool Hears(uint32_t layers, int layer) {
+        return layers == kEveryLayer || (layer >= 0 && layer < 32 && ((layers >> layer) & 1u) != 0);
+    }
 
     enum : uint8_t {
         kFixedUpdateHook = 1,
@@ -58,8 +70,10 @@ private:
     };
 
     GameObject* _object = nullptr;
-    uint32_t _order = 0;      // when it was attached, among all the scene's components
-    uint8_t _unusedHooks = 0; // the hooks this component left as they are
+    const void* _madeAs = nullptr;         // the tag of the class it was made as, given by AddComponent
+    uint32_t _order = 0;                   // when it was attached, among all the scene's components
+    uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear
+    uint8_t _unusedHooks = 0;              // the hooks this component left as they are
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

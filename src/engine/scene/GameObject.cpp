@@ -23,8 +23,9 @@ std::string GameObject::Path() const {
     return path;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const void* madeAs) {
     component->_object = this;
+    component->_madeAs = madeAs;
     Component& c = *component;
     _components.push_back(std::move(component));
     _scene->ComponentAttached(c);

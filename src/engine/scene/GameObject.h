@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,6 +11,9 @@
 namespace fm {
 
 class Scene;
+
+// One address per component class: the tag an object's component carries for the exact class it was made as.
+template <class T> inline constexpr char kComponentClass = 0;
 
 // A scene object: name, tag, layer, own active flag, a transform in the hierarchy and components.
 // Objects are created by the scene and live until the scene is reloaded.
@@ -38,15 +40,16 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), &kComponentClass<T>);
         return component;
     }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
             if constexpr (std::is_final_v<T>) {
-                // A final class has no subclasses: comparing the exact type is enough, and far cheaper.
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                // A final class has no subclasses: comparing the class it was made as is enough, and far
+                // cheaper than a type-name compare.
+                if (c->_madeAs == &kComponentClass<T>) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
@@ -87,7 +90,7 @@ private:
     friend class Scene;
     friend class Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const void* madeAs);
     void HierarchyChanged();
     // Recomputes activeInHierarchy down the tree, collecting the objects whose state flipped.
     void RefreshActive(std::vector<GameObject*>& flipped);

@@ -311,36 +311,43 @@ void Scene::ColliderLive(Collider2D& collider, bool live) {
     collider._liveIndex = -1;
 }
 
-// Only the live colliders are posed; the others were switched off in the trigger world as they left.
+// Only the live colliders are posed; the others were switched off in the trigger world as they left. The
+// world is told of a switch or a layer only when it changed.
 void Scene::PhysicsStep() {
     for (Collider2D* c : _liveColliders) {
         if (!c->_registered) continue;
-        _triggers.SetEnabled(c->_area, true);
+        if (!c->_onInWorld) {
+            _triggers.SetEnabled(c->_area, true);
+            c->_onInWorld = true;
+        }
         const Transform::Pose2D pose = c->transform().worldPose();
-        _triggers.SetLayer(c->_area, c->gameObject().layer);
+        if (const int layer = c->gameObject().layer; layer != c->_layerInWorld) {
+            _triggers.SetLayer(c->_area, layer);
+            c->_layerInWorld = layer;
+        }
         _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
     }
     _triggers.Step();
 }
 
 void Scene::DeliverTriggerEvents() {
-    auto events = _triggers.events();
-    // As much room as the world keeps for its events, so that a busier step than any before seldom grows it.
-    if (_deliveringEvents.capacity() < _triggers.eventCapacity())
-        _deliveringEvents.reserve(_triggers.eventCapacity());
-    _deliveringEvents.assign(events.begin(), events.end());
-    _triggers.ClearEvents();
-    for (const TriggerWorld::Event& e : _deliveringEvents) {
+    // Read where the world keeps them, one at a time: no hook steps the world, but one that makes an area may
+    // move the list as it makes room.
+    for (size_t i = 0; i < _triggers.events().size(); ++i) {
+        const TriggerWorld::Event e = _triggers.events()[i];
         if (e.self >= _colliderByArea.size() || e.other >= _colliderByArea.size()) continue;
         Collider2D* self = _colliderByArea[e.self];
         Collider2D* other = _colliderByArea[e.other];
         if (!self || !other) continue;
         GameObject& object = self->gameObject();
         if (self->_receiversFound != _receiverRound) FindReceivers(*self);
+        if (!Component::Hears(self->_receiverLayers, other->gameObject().layer)) continue;
         const uint8_t hook = e.enter ? Component::kTriggerEnterHook : Component::kTriggerExitHook;
         // A disabled behaviour gets no trigger notifications either.
         auto deliver = [&](Component& c) {
             if (!c._enabled || (c._unusedHooks & hook) != 0) return;
+            // Read as each hears it: an earlier one may have moved the other object to another layer.
+            if (!Component::Hears(c._triggerLayers, other->gameObject().layer)) return;
             if (e.enter)
                 c.OnTriggerEnter2D(*other);
             else
@@ -349,26 +356,30 @@ void Scene::DeliverTriggerEvents() {
             if ((c._unusedHooks & hook) != 0) ++_receiverRound;
         };
         if (self->_receiverCount < 0) {
-            for (size_t i = 0; i < object._components.size() && object.activeInHierarchy(); ++i)
-                deliver(*object._components[i]);
+            for (size_t r = 0; r < object._components.size() && object.activeInHierarchy(); ++r)
+                deliver(*object._components[r]);
         } else {
-            for (int i = 0; i < self->_receiverCount && object.activeInHierarchy(); ++i)
-                deliver(*self->_receivers[i]);
+            for (int r = 0; r < self->_receiverCount && object.activeInHierarchy(); ++r)
+                deliver(*self->_receivers[r]);
         }
     }
+    _triggers.ClearEvents();
 }
 
 void Scene::FindReceivers(Collider2D& collider) {
     constexpr uint8_t both = Component::kTriggerEnterHook | Component::kTriggerExitHook;
     collider._receiverCount = 0;
+    collider._receiverLayers = 0;
     collider._receiversFound = _receiverRound;
     for (const auto& c : collider.gameObject()._components) {
         if ((c->_unusedHooks & both) == both) continue;
         if (collider._receiverCount == Collider2D::kReceiverCapacity) {
             collider._receiverCount = -1;
+            collider._receiverLayers = Component::kEveryLayer;
             return;
         }
         collider._receivers[collider._receiverCount++] = c.get();
+        collider._receiverLayers |= c->_triggerLayers;
     }
 }
 

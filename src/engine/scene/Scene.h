@@ -200,7 +200,6 @@ private:
     bool _reloadRequested = false;
     float _fixedAccumulator = 0.0f;
     std::vector<PointerEvent> _frameEvents;
-    std::vector<TriggerWorld::Event> _deliveringEvents;
     mutable Camera* _mainCamera = nullptr;
 };
 

@@ -79,6 +79,7 @@ void EnemyManager::DataLoad() {
         for (int i = 0; i < maxMonster; ++i) {
             Monsters.push_back(&scene().Instantiate(*DummyMonster, root));
             Monsters.back()->transform.ReserveChildren(1); // the hit-point bar it is handed when hit
+            if (auto* status = Monsters.back()->GetComponent<EnemyStatus>()) status->poolSlot = i;
         }
     }
     // 3. The shot, explosion and muzzle-effect pools.

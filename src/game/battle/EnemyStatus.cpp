@@ -26,6 +26,7 @@ constexpr size_t kContactCapacity = 100;
 void EnemyStatus::Awake() {
     _towerLayer = scene().layers().NameToLayer("Tower");
     _soldierBodyLayer = scene().layers().NameToLayer("SoldierBody");
+    HearTriggersFrom({_towerLayer, _soldierBodyLayer});
     if (Transform* animation = transform().Find("Animation"))
         _anim = animation->gameObject().GetComponent<Animator>();
     triggerList.reserve(kContactCapacity);

@@ -28,6 +28,7 @@ public:
     static constexpr float kHpBarHeight = 0.7f;
 
     int MonsterNo = 0;
+    int poolSlot = -1; // its place in the monster pool; -1 for a monster outside it
     fm::MonsterType MonsterType = fm::MonsterType::None;
     SecureInt hp;
     SecureInt maxHp;

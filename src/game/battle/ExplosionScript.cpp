@@ -14,6 +14,7 @@ void ExplosionScript::Awake() {
     _monsterLayer = scene().layers().NameToLayer("Monster");
     _fieldBossBodyLayer = scene().layers().NameToLayer("FieldBossBody");
     _chestLayer = scene().layers().NameToLayer("Chest");
+    HearTriggersFrom({_monsterLayer, _fieldBossBodyLayer, _chestLayer});
 }
 
 void ExplosionScript::InitData(int d) {

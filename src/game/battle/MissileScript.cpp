@@ -17,6 +17,7 @@ void MissileScript::Awake() {
     _monsterLayer = layers.NameToLayer("Monster");
     _fieldBossBodyLayer = layers.NameToLayer("FieldBossBody");
     _chestLayer = layers.NameToLayer("Chest");
+    HearTriggersFrom({_monsterLayer, _fieldBossBodyLayer, _chestLayer});
     Managers = BattleEvents::Find(scene());
 }
 

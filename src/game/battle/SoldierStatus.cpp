@@ -42,8 +42,7 @@ bool AlternatesWeapons(SoldierType type) {
 } // namespace
 
 SoldierStatus::SoldierStatus() {
-    // Reserved for the whole monster pool, so the target list never grows in play.
-    inTriggerList.reserve(EnemyManager::kMonsterPoolSize);
+    static_assert(EnemyManager::kMonsterPoolSize <= MonstersInRange::kSlots);
     inTriggerBoss.reserve(kTriggerBossCapacity);
 }
 
@@ -110,7 +109,7 @@ void SoldierStatus::SetStackSprite(const std::string& weaponSprite, int /*dam*/)
 }
 
 void SoldierStatus::FreeData() {
-    inTriggerList.clear();
+    inTriggerList.Clear();
     _target = nullptr;
     _targetStatus = nullptr;
     _targetNo = 0;
@@ -274,16 +273,9 @@ void SoldierStatus::RepairControl() {
 
 // --- shooting ------------------------------------------------------------------------------------------
 
-std::vector<SoldierStatus::MonsterEntry>::iterator SoldierStatus::FindMonster(int monsterNo) {
-    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), monsterNo,
-                               [](const MonsterEntry& e, int key) { return e.monsterNo < key; });
-    return it != inTriggerList.end() && it->monsterNo == monsterNo ? it : inTriggerList.end();
-}
-
 bool SoldierStatus::ListContainsTarget() const {
-    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), _targetNo,
-                               [](const MonsterEntry& e, int key) { return e.monsterNo < key; });
-    return _target && it != inTriggerList.end() && it->monsterNo == _targetNo && it->monster == _target;
+    const MonstersInRange::Entry* entry = _targetStatus ? inTriggerList.At(_targetStatus->poolSlot) : nullptr;
+    return _target && entry && entry->monsterNo == _targetNo && entry->monster == _target;
 }
 
 bool SoldierStatus::TriggerInCheck(const GameObject& target, int monsterNo) {
@@ -296,13 +288,12 @@ bool SoldierStatus::TriggerInCheck(const GameObject& target, int monsterNo) {
 }
 
 void SoldierStatus::SetTargetMonster() {
-    size_t i = 0;
-    while (i < inTriggerList.size()) {
-        MonsterEntry entry = inTriggerList[i];
+    for (int slot = inTriggerList.Earliest(); slot >= 0; slot = inTriggerList.Earliest()) {
+        const MonstersInRange::Entry entry = *inTriggerList.At(slot);
         // A monster that went back to the pool, or came out again under a new number, is stale.
         if (!entry.monster->activeInHierarchy() || !entry.status ||
             entry.status->MonsterNo != entry.monsterNo) {
-            inTriggerList.erase(inTriggerList.begin() + static_cast<std::ptrdiff_t>(i));
+            inTriggerList.Drop(slot);
             continue;
         }
         if (!TriggerInCheck(*entry.monster, entry.monsterNo)) continue;
@@ -429,22 +420,22 @@ void SoldierStatus::AddTriggerMonster(GameObject& monster) {
     auto* status = monster.GetComponent<EnemyStatus>();
     int key = status ? status->MonsterNo : 0;
     if (key == 0) return;
-    auto it = std::lower_bound(inTriggerList.begin(), inTriggerList.end(), key,
-                               [](const MonsterEntry& e, int k) { return e.monsterNo < k; });
-    if (it != inTriggerList.end() && it->monsterNo == key) return;
-    inTriggerList.insert(it, MonsterEntry{key, &monster, status});
+    const MonstersInRange::Entry* listed = inTriggerList.At(status->poolSlot);
+    if (listed && listed->monsterNo == key) return;
+    inTriggerList.Put(status->poolSlot, {key, &monster, status});
 }
 
 void SoldierStatus::RemoveTriggerMonster(int monsterNo) {
     if (monsterNo == 0) return;
-    auto it = FindMonster(monsterNo);
-    if (it != inTriggerList.end()) inTriggerList.erase(it);
+    inTriggerList.Drop(inTriggerList.SlotOf(monsterNo));
 }
 
 void SoldierStatus::RemoveTriggerMonster(const GameObject& monster) {
-    auto it = std::find_if(inTriggerList.begin(), inTriggerList.end(),
-                           [&monster](const MonsterEntry& e) { return e.monster == &monster; });
-    if (it != inTriggerList.end()) inTriggerList.erase(it);
+    // Whatever number it carries now: its place in the pool is its own.
+    const auto* status = monster.GetComponent<EnemyStatus>();
+    if (!status) return;
+    const MonstersInRange::Entry* listed = inTriggerList.At(status->poolSlot);
+    if (listed && listed->monster == &monster) inTriggerList.Drop(status->poolSlot);
 }
 
 void SoldierStatus::AddTriggerFieldBoss(GameObject& fieldBoss, int fieldBossNo) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include "game/battle/MonstersInRange.h"
 #include "game/data/Enums.h"
 #include "game/data/SecureInt.h"
 #include "game/persistence/RepairWorker.h"
@@ -36,12 +37,6 @@ public:
     static constexpr float kRepairWalkSpeed = 2.0f; // units per second towards a defence-tower slot
     static constexpr float kBigDistanceFactor = 1.477168f;
 
-    // A monster inside the attack area, keyed by its monster number.
-    struct MonsterEntry {
-        int monsterNo;
-        GameObject* monster;
-        EnemyStatus* status;
-    };
     // A field boss inside the attack area, keyed by its field-boss number.
     struct BossEntry {
         int fieldBossNo;
@@ -59,10 +54,10 @@ public:
     float maxHp = 0.0f;
     Image* HpBar = nullptr;
     float hpScaleX = 1.0f;
-    // Ordered maps kept as sorted vectors, reserved up front, so that monsters entering and leaving the
-    // area in the middle of the battle never allocate.
-    std::vector<MonsterEntry> inTriggerList; // ascending monster number
-    std::vector<BossEntry> inTriggerBoss;    // ascending field-boss number
+    // Made with the soldier, so that monsters entering and leaving the area in the middle of the battle never
+    // allocate; the bosses as an ordered map kept as a sorted vector, reserved up front.
+    MonstersInRange inTriggerList;        // shot in ascending monster number
+    std::vector<BossEntry> inTriggerBoss; // ascending field-boss number
     float triggerDistance = 0.0f;
     SecureInt buffThombValue;
     SecureInt weaponStack;
@@ -137,8 +132,6 @@ private:
     void PlayRun();
     void ApplyDrawShift();
     bool ListContainsTarget() const;
-    // The entry of that monster number, or the end of the list.
-    std::vector<MonsterEntry>::iterator FindMonster(int monsterNo);
     BattleEvents* managers();
 
     GameObject* _chest = nullptr;

@@ -13,6 +13,7 @@ void SoldierTriggerScript::Awake() {
     _monsterLayer = scene().layers().NameToLayer("Monster");
     _chestLayer = scene().layers().NameToLayer("Chest");
     _fieldBossBodyLayer = scene().layers().NameToLayer("FieldBossBody");
+    HearTriggersFrom({_monsterLayer, _chestLayer, _fieldBossBodyLayer});
 }
 
 void SoldierTriggerScript::OnTriggerEnter2D(Collider2D& other) {

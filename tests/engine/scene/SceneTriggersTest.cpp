@@ -114,6 +114,42 @@ TEST_F(SceneTriggers, ChildAreasMoveWithTheirParentsAndLayersFilter) {
         << "the layer matrix applies from the next step";
 }
 
+// Hears only the layers it names (-1 for none); moves the other object to a layer, when asked, as it hears
+// of it.
+class LayerListener : public Contacts {
+public:
+    LayerListener(std::vector<std::string>& j, int first, int second, int relayerTo = -1)
+        : Contacts(j), _first(first), _second(second), _relayerTo(relayerTo) {}
+    void Awake() override { HearTriggersFrom({_first, _second}); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        Note("hears", other);
+        if (_relayerTo >= 0) other.gameObject().layer = _relayerTo;
+    }
+
+private:
+    int _first, _second, _relayerTo;
+};
+
+TEST_F(SceneTriggers, AComponentNarrowedToLayersHearsOnlyAreasOnThemAsTheyStandWhenTold) {
+    const int walls = scene.layers().Define("Walls");
+    const int ghosts = scene.layers().Define("Ghosts");
+    GameObject& ear = Body("Ear", {0, 0, 0}); // its Contacts hears every layer
+    ear.AddComponent<LayerListener>(journal, walls, -1);
+    Body("Wall", {0.5f, 0, 0}).layer = walls;
+    Body("Ghost", {-0.6f, 0, 0}).layer = ghosts;
+    Step();
+    EXPECT_EQ(journal, (Lines{"Ear enter Ghost", "Ear enter Wall", "Ear hears Wall", "Ghost enter Ear",
+                              "Wall enter Ear"}));
+
+    // An earlier component moves the other object off the layer before the narrowed one hears of it.
+    GameObject& mover = Body("Mover", {5, 0, 0});
+    mover.AddComponent<LayerListener>(journal, walls, ghosts, ghosts);
+    mover.AddComponent<LayerListener>(journal, walls, -1);
+    Body("Brick", {5.5f, 0, 0}).layer = walls;
+    Step();
+    EXPECT_EQ(journal, (Lines{"Brick enter Mover", "Mover enter Brick", "Mover hears Brick"}));
+}
+
 // Deactivates the other side from inside its notification, as a shot that hits does.
 class Deactivator : public Component {
 public:

@@ -89,6 +89,38 @@ TEST_F(Soldiers, ADeadTargetIsReplacedByTheNextMonsterInside) {
     EXPECT_EQ(soldier(gunner).target(), &second);
 }
 
+// A leaving monster is found however it is numbered by then: as listed, back in the pool (no number), or
+// out again under a new one; the monster listed beside it stays.
+TEST_F(Soldiers, ALeavingMonsterTakesOnlyItsOwnEntryWhateverItsNumberNow) {
+    struct Case {
+        const char* name;
+        bool freed;  // back in the pool since it was listed
+        bool reborn; // and out again under a new number
+    };
+    const Case cases[] = {{"as listed", false, false}, {"in the pool", true, false}, {"reborn", true, true}};
+    GameObject& gunner = StandingGunner();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& leaving = Spawn(At(-1.0f, 0.0f));
+        GameObject& staying = Spawn(At(1.0f, 0.0f));
+        SoldierStatus& s = soldier(gunner);
+        s.FreeData();
+        s.AddTriggerMonster(leaving);
+        s.AddTriggerMonster(staying);
+        ASSERT_EQ(s.inTriggerList.size(), 2u);
+        if (c.freed) enemies->Free(leaving, false);
+        if (c.reborn) status(leaving).MonsterNo = status(staying).MonsterNo + 1;
+        s.RemoveTriggerMonster(leaving);
+        ASSERT_EQ(s.inTriggerList.size(), 1u);
+        const MonstersInRange::Entry* left = s.inTriggerList.At(status(staying).poolSlot);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->monster, &staying);
+        if (c.reborn) status(leaving).MonsterNo = 0; // back as the pool keeps it
+        if (!c.freed) enemies->Free(leaving, false);
+        enemies->Free(staying, false);
+    }
+}
+
 TEST_F(Soldiers, FieldBossesAreShotBeforeAnyMonster) {
     GameObject& gunner = StandingGunner();
     Spawn(At(-1.5f, 0.0f));
