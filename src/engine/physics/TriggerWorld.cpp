@@ -108,6 +108,9 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_next, kCandidatesPerPair * pairs);
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
+        Reserve(_active, _areas.size());
+        Reserve(_byLayer, _areas.size());
+        Reserve(_oversized, _areas.size());
     }
     Area& area = _areas[id];
     area = Area{};
