@@ -160,12 +160,16 @@ void Scene::ReleaseScratch() {
 
 void Scene::Enable(Component& c) {
     c._onEnableCalled = true;
-    if (!c._started) _pendingStart.push_back(&c);
+    if (c._started)
+        JoinHooks(c);
+    else
+        _pendingStart.push_back(&c);
     c.OnEnable();
 }
 
 void Scene::Disable(Component& c) {
     c._onEnableCalled = false;
+    if (c._started) LeaveHooks(c);
     c.OnDisable();
 }
 
@@ -208,7 +212,7 @@ void Scene::RunStarts() {
         Component* c = _startingNow[i];
         if (c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
-        JoinHooks(*c);
+        if (c->_onEnableCalled) JoinHooks(*c);
         c->Start();
     }
     _startingNow.clear();
@@ -252,23 +256,47 @@ void Scene::Tick(float frameSeconds) {
     }
 }
 
-// A component takes part in the per-step hooks from its start, in the order the components were attached.
+// A component takes part in the per-step hooks from its start while it is active and enabled, in the order
+// the components were attached: one switched off and on again steps where it stepped before.
 void Scene::JoinHooks(Component& c) {
-    auto before = [](const Component* a, const Component* b) { return a->_order < b->_order; };
-    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
-        list->insert(std::upper_bound(list->begin(), list->end(), &c, before), &c);
+    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
+        {&_fixedUpdaters, Component::kFixedUpdateHook},
+        {&_updaters, Component::kUpdateHook},
+        {&_lateUpdaters, Component::kLateUpdateHook},
+    };
+    for (auto [list, hook] : lists) {
+        if ((c._unusedHooks & hook) != 0) continue;
+        auto at = std::lower_bound(list->begin(), list->end(), &c, StepsBefore);
+        if (at != list->end() && *at == &c) continue;
+        list->insert(at, &c);
+        // One that joins behind the hook being run now is not run again in this round.
+        if (list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
+    }
 }
 
+void Scene::LeaveHooks(Component& c) {
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+        auto at = std::lower_bound(list->begin(), list->end(), &c, StepsBefore);
+        if (at == list->end() || *at != &c) continue;
+        list->erase(at);
+        if (list == _hookRunning && int64_t{c._order} <= _hookReached) --_hookNext;
+    }
+}
+
+// The lists change as hooks switch objects on and off; the round goes on from the last component it ran.
 // A component whose hook turned out to be the default one leaves the hook's list after the loop.
 void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused) {
-    const size_t count = list.size();
     bool leaving = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->isActiveAndEnabled()) continue;
+    _hookRunning = &list;
+    _hookNext = 0;
+    _hookReached = -1;
+    while (_hookNext < list.size()) {
+        Component* c = list[_hookNext++];
+        _hookReached = c->_order;
         (c->*hook)();
         leaving |= (c->_unusedHooks & unused) != 0;
     }
+    _hookRunning = nullptr;
     if (!leaving) return;
     std::erase_if(list, [unused](const Component* c) { return (c->_unusedHooks & unused) != 0; });
 }
