@@ -18,6 +18,7 @@ Transform* Resolve(Transform& root, const std::string& path) {
 } // namespace
 
 void Animator::Play(std::string_view state) {
+    Resume();
     ResetPose();
     _state = state;
     _time = 0.0f;
@@ -60,6 +61,7 @@ SpriteRenderer* Animator::SpriteTarget(size_t track, const std::string& path) {
 }
 
 void Animator::ClearController() {
+    Resume();
     ResetPose();
     controller.clear();
     _state.clear();
@@ -67,14 +69,31 @@ void Animator::ClearController() {
     ForgetTargets();
 }
 
+float Animator::stateTime() const {
+    return updatesHeld() ? _time + (scene().time().time - _heldSince) : _time;
+}
+
 void Animator::Update() {
     if (!_clip) return;
     _time += scene().time().deltaTime;
-    if (_settled) return;
-    Apply();
+    if (!_settled) {
+        Apply();
+        return;
+    }
+    // Nothing changes until the next play, so the frames pass it by; its time in the state is read off the
+    // game clock meanwhile.
+    _heldSince = scene().time().time;
+    HoldUpdates(true);
+}
+
+void Animator::Resume() {
+    if (!updatesHeld()) return;
+    _time = stateTime();
+    HoldUpdates(false);
 }
 
 void Animator::OnDisable() {
+    Resume();
     _time = 0.0f;
 }
 

@@ -259,28 +259,39 @@ void Scene::Tick(float frameSeconds) {
 // A component takes part in the per-step hooks from its start while it is active and enabled, in the order
 // the components were attached: one switched off and on again steps where it stepped before.
 void Scene::JoinHooks(Component& c) {
-    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
-        {&_fixedUpdaters, Component::kFixedUpdateHook},
-        {&_updaters, Component::kUpdateHook},
-        {&_lateUpdaters, Component::kLateUpdateHook},
-    };
-    for (auto [list, hook] : lists) {
-        if ((c._unusedHooks & hook) != 0) continue;
-        auto at = std::lower_bound(list->begin(), list->end(), &c, StepsBefore);
-        if (at != list->end() && *at == &c) continue;
-        list->insert(at, &c);
-        // One that joins behind the hook being run now is not run again in this round.
-        if (list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
-    }
+    if ((c._unusedHooks & Component::kFixedUpdateHook) == 0) JoinList(_fixedUpdaters, c);
+    if ((c._unusedHooks & Component::kUpdateHook) == 0 && !c._updateHeld) JoinList(_updaters, c);
+    if ((c._unusedHooks & Component::kLateUpdateHook) == 0) JoinList(_lateUpdaters, c);
 }
 
 void Scene::LeaveHooks(Component& c) {
-    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
-        auto at = std::lower_bound(list->begin(), list->end(), &c, StepsBefore);
-        if (at == list->end() || *at != &c) continue;
-        list->erase(at);
-        if (list == _hookRunning && int64_t{c._order} <= _hookReached) --_hookNext;
-    }
+    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        LeaveList(*list, c);
+}
+
+void Scene::HoldUpdate(Component& c, bool held) {
+    if (c._updateHeld == held) return;
+    c._updateHeld = held;
+    if (!c._started || !c._onEnableCalled || (c._unusedHooks & Component::kUpdateHook) != 0) return;
+    if (held)
+        LeaveList(_updaters, c);
+    else
+        JoinList(_updaters, c);
+}
+
+void Scene::JoinList(std::vector<Component*>& list, Component& c) {
+    auto at = std::lower_bound(list.begin(), list.end(), &c, StepsBefore);
+    if (at != list.end() && *at == &c) return;
+    list.insert(at, &c);
+    // One that joins behind the hook being run now is not run again in this round.
+    if (&list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
+}
+
+void Scene::LeaveList(std::vector<Component*>& list, Component& c) {
+    auto at = std::lower_bound(list.begin(), list.end(), &c, StepsBefore);
+    if (at == list.end() || *at != &c) return;
+    list.erase(at);
+    if (&list == _hookRunning && int64_t{c._order} <= _hookReached) --_hookNext;
 }
 
 // The lists change as hooks switch objects on and off; the round goes on from the last component it ran.

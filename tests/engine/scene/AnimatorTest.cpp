@@ -86,8 +86,26 @@ TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
         scene.Tick(1.0f / 60);
     EXPECT_EQ(glow.animationPose.alpha, 0.0f);
 
+    const float held = animator->stateTime();
+    EXPECT_NEAR(held, 0.8f, 1e-3f);
+    glow.animationPose.alpha = 0.7f; // written by someone else: a settled clip does not write it back
+    for (int i = 0; i < 30; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_EQ(glow.animationPose.alpha, 0.7f);
+    EXPECT_NEAR(animator->stateTime(), held + 0.5f, 1e-3f) << "its time in the state runs on";
+
     animator->Play("Fade");
     EXPECT_EQ(glow.animationPose.alpha, 1.0f) << "played again, it starts over";
+    scene.Tick(0.1f);
+    EXPECT_NEAR(glow.animationPose.alpha, 0.8f, 1e-3f);
+    EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-6f);
+
+    for (int i = 0; i < 60; ++i)
+        scene.Tick(1.0f / 60);
+    animator->gameObject().SetActive(false);
+    animator->gameObject().SetActive(true);
+    scene.Tick(0.1f);
+    EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-6f) << "switched off, its time starts from nothing again";
 }
 
 } // namespace

@@ -214,6 +214,59 @@ TEST_F(FrameLoop, SwitchingComponentsKeepsTheirAttachOrderWithinAndAcrossFrames)
     }
 }
 
+// A component held out of the per-frame hook misses only that hook, and comes back where it stood, even
+// when it was switched off and on while held.
+TEST_F(FrameLoop, HeldComponentsSkipOnlyThePerFrameHookAndComeBackInPlace) {
+    class Holder final : public Component {
+    public:
+        Holder(std::vector<std::string>& journal, std::string name)
+            : _journal(journal), _name(std::move(name)) {}
+        void FixedUpdate() override { _journal.push_back("fixed " + _name); }
+        void Update() override {
+            _journal.push_back(_name);
+            if (holdSelf) HoldUpdates(true);
+        }
+        void LateUpdate() override { _journal.push_back("late " + _name); }
+        using Component::HoldUpdates;
+        bool holdSelf = false;
+
+    private:
+        std::vector<std::string>& _journal;
+        std::string _name;
+    };
+    std::vector<std::string> journal;
+    Holder& a = scene.CreateObject("A").AddComponent<Holder>(journal, "a");
+    Holder& b = scene.CreateObject("B").AddComponent<Holder>(journal, "b");
+    Holder& c = scene.CreateObject("C").AddComponent<Holder>(journal, "c");
+    scene.Tick(0.0f);
+    const auto frame = [&] {
+        journal.clear();
+        scene.Tick(0.02f);
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+
+    b.holdSelf = true; // holds itself while its hook runs: the one after it still steps
+    EXPECT_EQ(frame(),
+              (Journal{"fixed a", "fixed b", "fixed c", "a", "b", "c", "late a", "late b", "late c"}));
+    b.holdSelf = false;
+    EXPECT_TRUE(b.updatesHeld());
+    EXPECT_EQ(frame(), (Journal{"fixed a", "fixed b", "fixed c", "a", "c", "late a", "late b", "late c"}));
+
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    a.HoldUpdates(true);
+    EXPECT_EQ(frame(), (Journal{"fixed a", "fixed b", "fixed c", "c", "late a", "late b", "late c"}))
+        << "switched off and on, a held one stays held";
+
+    c.SetEnabled(false);
+    b.HoldUpdates(false);
+    a.HoldUpdates(false);
+    c.SetEnabled(true);
+    EXPECT_EQ(frame(),
+              (Journal{"fixed a", "fixed b", "fixed c", "a", "b", "c", "late a", "late b", "late c"}));
+}
+
 class Waiter : public Component {
 public:
     Routine WaitThenMark(float seconds) {
