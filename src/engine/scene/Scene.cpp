@@ -334,6 +334,8 @@ void Scene::RegisterCollider(Collider2D& collider) {
     if (_colliderByArea.size() <= collider._area) _colliderByArea.resize(collider._area + 1, nullptr);
     _colliderByArea[collider._area] = &collider;
     _colliders.push_back(&collider);
+    // Room for every collider to be live at once, so that one coming to life in play never allocates.
+    _liveColliders.reserve(_colliders.capacity());
 }
 
 void Scene::ColliderLive(Collider2D& collider, bool live) {
