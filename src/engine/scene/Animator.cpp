@@ -109,7 +109,7 @@ void Animator::Apply() {
     // A clip played once holds its last pose after its last key: applying it again would change nothing.
     _settled = !_clip->loop && _time >= _lastKey;
     float t = _time;
-    if (_clip->loop && _clip->length > 0.0f) t = std::fmod(t, _clip->length);
+    if (_clip->loop && _clip->length > 0.0f) t = LoopTime(t, _clip->length);
     // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
     bool allTouched = _clip->tracks.size() <= kKnownTargets;
     for (size_t i = 0; i < _clip->tracks.size(); ++i) {

@@ -1,6 +1,8 @@
 #include "engine/scene/Animator.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "engine/scene/RenderComponents.h"
 
@@ -106,6 +108,24 @@ TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
     animator->gameObject().SetActive(true);
     scene.Tick(0.1f);
     EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-6f) << "switched off, its time starts from nothing again";
+}
+
+// Looping clips stand exactly where fmod would put them, for times summed frame by frame and for any others.
+TEST(LoopTime, GivesExactlyWhatFmodGives) {
+    const float lengths[] = {0.5f, 1.0f, 0.35f, 1.0f / 3.0f, 0.8333333f, 2.4f, 1e-3f, 7.77f};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> anyTime(0.0f, 5000.0f);
+    for (float length : lengths) {
+        float summed = 0.0f;
+        for (int frame = 0; frame < 50000; ++frame) {
+            summed += frame % 3 == 0 ? 1.0f / 60 : 0.02f;
+            ASSERT_EQ(LoopTime(summed, length), std::fmod(summed, length)) << summed << " in " << length;
+            const float t = anyTime(random);
+            ASSERT_EQ(LoopTime(t, length), std::fmod(t, length)) << t << " in " << length;
+        }
+        for (float t : {0.0f, length, 2.0f * length, std::nextafter(length, 0.0f), 1e9f, 3e38f})
+            EXPECT_EQ(LoopTime(t, length), std::fmod(t, length)) << t << " in " << length;
+    }
 }
 
 } // namespace
