@@ -1,9 +1,39 @@
 #include "engine/scene/Collider2D.h"
 
+#include <bit>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace fm {
+
+namespace {
+
+std::array<uint32_t, 5> PoseBits(const Transform& t) {
+    return {std::bit_cast<uint32_t>(t.localPosition.x), std::bit_cast<uint32_t>(t.localPosition.y),
+            std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
+            std::bit_cast<uint32_t>(t.localScale.y)};
+}
+
+} // namespace
+
+bool Collider2D::PoseUnchanged() const {
+    const Transform* t = &transform();
+    for (size_t i = 0; i < _poseDepth; ++i, t = t->parent()) {
+        if (t != _poseChain[i].transform || PoseBits(*t) != _poseChain[i].bits) return false;
+    }
+    return _poseDepth > 0 && t == nullptr;
+}
+
+void Collider2D::NotePose() {
+    _poseDepth = 0;
+    size_t depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (depth == kPoseChain) return;
+        _poseChain[depth++] = {t, PoseBits(*t)};
+    }
+    _poseDepth = depth;
+}
 
 void Collider2D::Awake() {
     scene().RegisterCollider(*this);

@@ -353,7 +353,7 @@ void Scene::ColliderLive(Collider2D& collider, bool live) {
 }
 
 // Only the live colliders are posed; the others were switched off in the trigger world as they left. The
-// world is told of a switch or a layer only when it changed.
+// world is told of a switch, a layer or a pose only when it changed.
 void Scene::PhysicsStep() {
     for (Collider2D* c : _liveColliders) {
         if (!c->_registered) continue;
@@ -361,12 +361,14 @@ void Scene::PhysicsStep() {
             _triggers.SetEnabled(c->_area, true);
             c->_onInWorld = true;
         }
-        const Transform::Pose2D pose = c->transform().worldPose();
         if (const int layer = c->gameObject().layer; layer != c->_layerInWorld) {
             _triggers.SetLayer(c->_area, layer);
             c->_layerInWorld = layer;
         }
+        if (c->PoseUnchanged()) continue;
+        const Transform::Pose2D pose = c->transform().worldPose();
         _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
+        c->NotePose();
     }
     _triggers.Step();
 }
