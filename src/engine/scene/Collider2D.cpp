@@ -18,11 +18,19 @@ std::array<uint32_t, 5> PoseBits(const Transform& t) {
 } // namespace
 
 bool Collider2D::PoseUnchanged() const {
-    const Transform* t = &transform();
-    for (size_t i = 0; i < _poseDepth; ++i, t = t->parent()) {
-        if (t != _poseChain[i].transform || PoseBits(*t) != _poseChain[i].bits) return false;
+    if (_poseDepth == 0) return false;
+    const Transform* t = &gameObject().transform;
+    for (size_t i = 0; i < _poseDepth; ++i) {
+        const PoseLink& link = _poseChain[i];
+        if (t != link.transform) return false;
+        const std::array<uint32_t, 5> now = PoseBits(*t);
+        uint32_t changed = 0;
+        for (size_t k = 0; k < now.size(); ++k)
+            changed |= now[k] ^ link.bits[k];
+        if (changed != 0) return false;
+        t = t->parent();
     }
-    return _poseDepth > 0 && t == nullptr;
+    return t == nullptr;
 }
 
 void Collider2D::NotePose() {
