@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/render/RenderQueue.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/DebugLog.h"
 
@@ -81,10 +83,27 @@ void BM_RenderFullLoadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFullLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// A frame of the main screen as the game opens, nobody playing: drawn every frame, as if it changed.
-void BM_RenderMainScreenFrame(benchmark::State& state) {
+// Presses through the first start's tutorial, daily reward and review prompt, as a new player does.
+void CloseStartPanels(Scene& scene) {
+    auto press = [&](const char* name) {
+        if (GameObject* button = scene.Find(name)) button->GetComponent<Button>()->Click();
+        scene.Tick(1.0f / 60);
+    };
+    for (int i = 0; i < 60; ++i) // the panels open once the scene has started
+        scene.Tick(1.0f / 60);
+    for (int page = 0; page < 10 && scene.Find("TutorialPanel"); ++page)
+        press("TutorialNextBtn");
+    press("DailyRewardBtn");
+    if (scene.Find("DailyRewardPaenl")) press("DailyCloseBtn");
+    if (scene.Find("ReviewPanel")) press("ReviewCloseBtn");
+}
+
+// A frame of the main screen, nobody playing, drawn every frame as if it changed: as the game first opens
+// (the tutorial, daily reward and sign-in prompt stacked on it), and once those are closed.
+void RenderMainScreen(benchmark::State& state, bool closeStartPanels) {
     BenchGame game;
     Scene& scene = game.scene;
+    if (closeStartPanels) CloseStartPanels(scene);
     SoftwareTarget target(game.log);
     if (!target.drawer) {
         state.SkipWithError("no software renderer");
@@ -101,7 +120,15 @@ void BM_RenderMainScreenFrame(benchmark::State& state) {
         target.Frame(scene);
     }
 }
+void BM_RenderMainScreenFrame(benchmark::State& state) {
+    RenderMainScreen(state, false);
+}
 BENCHMARK(BM_RenderMainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_RenderMainScreenClosedPanelsFrame(benchmark::State& state) {
+    RenderMainScreen(state, true);
+}
+BENCHMARK(BM_RenderMainScreenClosedPanelsFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 } // namespace fm

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/render/RenderQueue.h"
 
@@ -127,6 +128,48 @@ TEST_F(SdlRendererTest, TurnedAndMirroredPicturesLieInPlaceBeforeAndAfterTheirOw
     }
 }
 
+TEST_F(SdlRendererTest, TurnedPicturesWithClearMarginsLieWhereTheQuadWouldPutThem) {
+    // A round blast has clear corners, which its kept turned copies leave out: the copy must still land where
+    // the picture mapped straight onto the screen lands.
+    GameObject& o = scene.CreateObject("blast");
+    auto& blast = o.AddComponent<SpriteRenderer>();
+    blast.sprite = "Explosion3";
+    blast.size = {3, 3};
+    blast.pivot = {0.3f, 0.6f};
+    auto visibleBox = [&] {
+        SDL_Rect box{640, 960, -1, -1};
+        int right = -1, bottom = -1;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (!Background(x, y)) {
+                    box.x = std::min(box.x, x), box.y = std::min(box.y, y);
+                    right = std::max(right, x), bottom = std::max(bottom, y);
+                }
+        box.w = right - box.x, box.h = bottom - box.y;
+        return box;
+    };
+    for (float scaleX : {1.0f, -1.0f}) {
+        for (float rotation : {30.0f, 200.0f}) {
+            o.transform.localScale.x = scaleX;
+            o.transform.localRotation = rotation;
+            SDL_Rect boxes[2];
+            int i = 0;
+            for (int newSizes : {0, std::numeric_limits<int>::max()}) {
+                SdlRenderer drawer{target.renderer.get(), FABLEMOOR_ASSET_DIR, world.log, newSizes};
+                queue.Collect(scene);
+                drawer.Draw(queue, Letterbox(540, 960));
+                SDL_RenderFlush(target.renderer.get());
+                boxes[i++] = visibleBox();
+            }
+            EXPECT_GT(boxes[0].w, 60) << "the blast is drawn";
+            EXPECT_NEAR(boxes[0].x, boxes[1].x, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].y, boxes[1].y, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].w, boxes[1].w, 2) << "scale " << scaleX << ", turned " << rotation;
+            EXPECT_NEAR(boxes[0].h, boxes[1].h, 2) << "scale " << scaleX << ", turned " << rotation;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, FlashDrawsAWhiteSilhouetteAndColourTints) {
     SpriteRenderer& tile = Tile({0.5f, 0.5f});
     tile.material = Material::Flash;
@@ -140,6 +183,16 @@ TEST_F(SdlRendererTest, FlashDrawsAWhiteSilhouetteAndColourTints) {
     EXPECT_GT(tinted.r, 40);
     EXPECT_EQ(tinted.g, 0);
     EXPECT_EQ(tinted.b, 0);
+
+    // The tile is opaque, and drawn unblended at full strength; faded, it lets the background through.
+    tile.color = {1, 1, 1, 0.5f};
+    Draw();
+    const SDL_Color faded = target.Pixel(270, 480);
+    tile.color = {1, 1, 1, 1};
+    Draw();
+    const SDL_Color opaque = target.Pixel(270, 480);
+    EXPECT_GT(faded.r, opaque.r) << "half the magenta background shows through";
+    EXPECT_GT(faded.b, opaque.b);
 
     tile.color = {1, 1, 1, 0};
     Draw();
@@ -155,6 +208,14 @@ TEST_F(SdlRendererTest, HorizontalFillShowsTheLeftPart) {
     EXPECT_TRUE(Near(target.Pixel(215, 480), 255, 255, 255));
     EXPECT_TRUE(Background(225, 480));
     EXPECT_TRUE(Background(360, 480));
+
+    // Mirrored, the bar fills from the right.
+    bar.transform().localScale = {-1, 1, 1};
+    Draw();
+    EXPECT_TRUE(Background(180, 480));
+    EXPECT_TRUE(Near(target.Pixel(325, 480), 255, 255, 255));
+    EXPECT_TRUE(Near(target.Pixel(360, 480), 255, 255, 255));
+    bar.transform().localScale = {1, 1, 1};
 
     bar.fillAmount = 0;
     Draw();

@@ -15,15 +15,17 @@ constexpr float kCellLimit = 1.0e9f;
 constexpr int64_t kMaxCellsPerArea = 256;
 // Stretches of a cell's listings shorter than this are tested in one pass.
 constexpr uint32_t kShortStretch = 8;
-// A candidate of the pair test: the other area's id, with this bit set for a turned box.
-constexpr uint32_t kTurnedBit = 1u << 31;
-uint32_t Candidate(uint32_t id, bool turned) {
-    return id | (turned ? kTurnedBit : 0u);
-}
+// The margin of the loose bounds of a moving area, in cells: most areas move a small part of a cell per
+// step, so the candidates are found again only every few steps.
+constexpr float kLooseness = 0.15f;
+// An area unchanged for this many steps is taken to stand still: its loose bounds are its bounds, which
+// keeps its candidates few. Once it moves again, it finds them anew.
+constexpr uint32_t kStandingSteps = 8;
 // Groups of pairs up to this size are sorted by insertion.
 constexpr size_t kInsertionSortLimit = 16;
 // Pairs reserved per area as the areas are made.
 constexpr size_t kPairsPerArea = 8;
+constexpr size_t kCandidatesPerPair = 3;
 
 int32_t CellCoord(float v, float inverseCellSize) {
     return static_cast<int32_t>(std::clamp(std::floor(v * inverseCellSize), -kCellLimit, kCellLimit));
@@ -69,7 +71,8 @@ void Rotation(float degrees, float& c, float& s) {
 
 } // namespace
 
-TriggerWorld::TriggerWorld(float cellSize) : _inverseCellSize(1.0f / (cellSize > 0.0f ? cellSize : 2.0f)) {
+TriggerWorld::TriggerWorld(float cellSize)
+    : _inverseCellSize(1.0f / (cellSize > 0.0f ? cellSize : 2.0f)), _margin(kLooseness / _inverseCellSize) {
     _layerMasks.fill(~uint32_t{0});
 }
 
@@ -92,18 +95,25 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _shapes.emplace_back();
         _ranges.emplace_back();
         _rejoined.emplace_back();
+        _loose.emplace_back();
+        _outlines.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
         // Room for a fair number of pairs per area, made while the areas are created (as the scene is
         // built), so that a busier moment than any before seldom grows the pair lists in play.
         const size_t pairs = kPairsPerArea * _areas.size();
         Reserve(_touching, pairs);
-        Reserve(_next, pairs);
+        // The candidates are a few times the pairs, and the new pairs are sifted from them in place.
+        Reserve(_candidatePairs, kCandidatesPerPair * pairs);
+        Reserve(_candidateTouching, kCandidatesPerPair * pairs);
+        Reserve(_next, kCandidatesPerPair * pairs);
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
     }
     Area& area = _areas[id];
     area = Area{};
     _rejoined[id] = 0;
+    _outlines[id] = Outline{};
+    _regroup = true;
     area.kind = kind;
     area.inUse = true;
     area.enabled = true;
@@ -147,16 +157,21 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     if (!Live(id)) return;
     Area& area = _areas[id];
     if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
+    if (!enabled) _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
+    if (!area.enabled && enabled) _regroup = true;
     area.enabled = enabled;
     MarkEnabled(id, enabled);
 }
 
 void TriggerWorld::SetLayer(AreaId id, int layer) {
-    if (Live(id)) _areas[id].layer = layer;
+    if (!Live(id) || _areas[id].layer == layer) return;
+    _areas[id].layer = layer;
+    _regroup = true;
 }
 
 void TriggerWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
+    if (LayersCollide(layerA, layerB) != collide) _regroup = true;
     if (collide) {
         _layerMasks[layerA] |= 1u << layerB;
         _layerMasks[layerB] |= 1u << layerA;
@@ -175,6 +190,7 @@ void TriggerWorld::Remove(AreaId id) {
     if (!Live(id)) return;
     _areas[id] = Area{};
     _rejoined[id] = 0;
+    _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
     MarkEnabled(id, false);
     _removed.push_back(id);
 }
@@ -191,13 +207,25 @@ void TriggerWorld::Step() {
         Area& area = _areas[id];
         if (area.dirty) {
             UpdateShape(id);
+            if (!StaysInside(id)) _regroup = true;
             area.dirty = false;
+            area.stillSteps = 0;
+        } else if (area.stillSteps < kStandingSteps) {
+            ++area.stillSteps;
         }
     });
-    BuildGrid();
-    CollectPairs();
-    DiffPairs();
+    const bool regroup = _regroup;
+    if (regroup) {
+        FindCandidates();
+        TestCandidates();
+        DiffPairs();
+    } else {
+        RetestCandidates();
+    }
+    _regroupedLastStep = regroup;
     _touching.swap(_next);
+    for (Outline& outline : _outlines)
+        outline.flags &= ~kChanged;
 
     if (_anyRejoined) {
         std::fill(_rejoined.begin(), _rejoined.end(), 0);
@@ -237,16 +265,34 @@ void TriggerWorld::UpdateShape(AreaId id) {
     }
     shape.valid = std::isfinite(shape.cx) && std::isfinite(shape.cy) && std::isfinite(shape.ex + shape.ey) &&
                   std::isfinite(shape.radius);
-    if (!shape.valid) return;
-    // A few ulps of slack, so that areas meeting exactly on a grid line share a cell however their
-    // bounds round.
-    float reach = shape.ex + shape.ey + shape.radius;
-    float slack =
-        8 * std::numeric_limits<float>::epsilon() * (std::fabs(shape.cx) + std::fabs(shape.cy) + reach);
-    float rx = shape.ex + shape.radius + slack;
-    float ry = shape.ey + shape.radius + slack;
-    _ranges[id] = {CellCoord(shape.cx - rx, _inverseCellSize), CellCoord(shape.cy - ry, _inverseCellSize),
-                   CellCoord(shape.cx + rx, _inverseCellSize), CellCoord(shape.cy + ry, _inverseCellSize)};
+    Outline& outline = _outlines[id];
+    const uint32_t flags = (outline.flags & kTakesPart) | kChanged | (shape.turned ? kTurned : 0u);
+    outline = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius, flags};
+}
+
+namespace {
+
+// A few ulps of the shape's numbers: bounds compared with this much to spare hold however they round.
+float Slack(float cx, float cy, float reach) {
+    return 8 * std::numeric_limits<float>::epsilon() * (std::fabs(cx) + std::fabs(cy) + reach);
+}
+
+} // namespace
+
+bool TriggerWorld::StaysInside(AreaId id) const {
+    const Shape& s = _shapes[id];
+    const Loose& l = _loose[id];
+    if (!s.valid || _exactFinding) return false;
+    float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
+    return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
+           s.radius <= l.radius;
+}
+
+void TriggerWorld::FindCandidates() {
+    _exactFinding = _regroupedLastStep;
+    BuildGrid();
+    CollectPairs();
+    _regroup = false;
 }
 
 void TriggerWorld::BuildGrid() {
@@ -254,12 +300,32 @@ void TriggerWorld::BuildGrid() {
     _oversized.clear();
     size_t listings = 0;
     std::array<uint32_t, 33> layerStart{};
+    for (Outline& outline : _outlines)
+        outline.flags &= ~kTakesPart;
     ForEachEnabled([&](AreaId id) {
         const Area& area = _areas[id];
         Shape& shape = _shapes[id];
+        // Never inside: the area's next change finds the candidates again.
+        _loose[id] = {0.0f, 0.0f, -1.0f, -1.0f, -1.0f};
         bool layerValid = area.layer >= 0 && area.layer < 32;
         if (!shape.valid || !layerValid || _layerMasks[area.layer] == 0) return;
         shape.collidesWith = _layerMasks[area.layer];
+        _outlines[id].flags |= kTakesPart;
+        // The slack, twice, keeps the shape inside however the test of it rounds; at the grid it also lets
+        // areas meeting exactly on a grid line share a cell however their bounds round.
+        float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
+        Loose& loose = _loose[id];
+        if (_exactFinding) {
+            loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
+        } else {
+            const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+            loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
+        }
+        const float rx = loose.hx + loose.radius + slack;
+        const float ry = loose.hy + loose.radius + slack;
+        _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
+                       CellCoord(loose.cx + rx, _inverseCellSize),
+                       CellCoord(loose.cy + ry, _inverseCellSize)};
         int64_t cells = _ranges[id].cells();
         if (cells > kMaxCellsPerArea) {
             _oversized.push_back(id);
@@ -370,32 +436,32 @@ void TriggerWorld::BuildGrid() {
 }
 
 void TriggerWorld::Columns::Reserve(size_t n) {
-    for (auto* column : {&cx, &cy, &ex, &ey, &radius})
+    for (auto* column : {&cx, &cy, &hx, &hy, &radius})
         fm::Reserve(*column, n);
     fm::Reserve(x0, n);
     fm::Reserve(y0, n);
-    fm::Reserve(candidate, n);
+    fm::Reserve(id, n);
 }
 
 void TriggerWorld::Columns::Resize(size_t n) {
-    for (auto* column : {&cx, &cy, &ex, &ey, &radius})
+    for (auto* column : {&cx, &cy, &hx, &hy, &radius})
         column->resize(n);
     x0.resize(n);
     y0.resize(n);
-    candidate.resize(n);
+    id.resize(n);
 }
 
 void TriggerWorld::Columns::Set(size_t j, const Listing& l) {
-    cx[j] = l.cx, cy[j] = l.cy, ex[j] = l.ex, ey[j] = l.ey, radius[j] = l.radius;
+    cx[j] = l.cx, cy[j] = l.cy, hx[j] = l.hx, hy[j] = l.hy, radius[j] = l.radius;
     x0[j] = l.x0, y0[j] = l.y0;
-    candidate[j] = Candidate(l.id, l.turned);
+    id[j] = l.id;
 }
 
 TriggerWorld::Listing TriggerWorld::ListingOf(AreaId id) const {
-    const Shape& s = _shapes[id];
+    const Loose& l = _loose[id];
     const CellRange& r = _ranges[id];
     auto layer = static_cast<uint8_t>(_areas[id].layer);
-    return {s.cx, s.cy, s.ex, s.ey, s.radius, r.x0, r.y0, layer, s.turned, id};
+    return {l.cx, l.cy, l.hx, l.hy, l.radius, r.x0, r.y0, layer, id};
 }
 
 uint32_t TriggerWorld::CellOf(int32_t cx, int32_t cy) {
@@ -451,10 +517,17 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 
 } // namespace
 
+// Of two areas the grid paired: with loose bounds, a candidate; with the areas' own bounds, a candidate if
+// the shapes touch, which is all but decided unless one of them is a turned box.
+bool TriggerWorld::Candidate(AreaId a, AreaId b) const {
+    return !_exactFinding || ((_outlines[a].flags | _outlines[b].flags) & kTurned) == 0 ||
+           TurnedOverlap(_shapes[a], _shapes[b]);
+}
+
 // Visits the areas in ascending id order and pairs each with the higher ids of its cells, on the layers it
 // meets, so the pairs come out grouped by their lower id and only each group needs sorting.
 void TriggerWorld::CollectPairs() {
-    _next.clear();
+    _candidatePairs.clear();
     _cellCursor.assign(_cellStart.begin(), _cellStart.end());
     _runCursor.resize(_runs.size());
     for (size_t r = 0; r < _runs.size(); ++r)
@@ -478,16 +551,16 @@ void TriggerWorld::CollectPairs() {
                 ++cursor;
         };
         // Tests a against the listings j..end of the cell at (cx, cy). A pair sharing several cells counts
-        // only in the first of them. A turned box takes part with its bounds here. The outcome is a coin toss
-        // for the branch predictor: every listing is written to the candidates, kept only if it passed.
+        // only in the first of them. The outcome is a coin toss for the branch predictor: every listing is
+        // written to the candidates, kept only if it passed.
         auto test = [&](uint32_t j, uint32_t end) {
             if (end - j < kShortStretch) {
                 for (; j < end; ++j) {
                     const Listing& lb = listings[j];
                     bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
-                               RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.ex + lb.ex, la.ey + lb.ey,
+                               RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
                                               la.radius + lb.radius);
-                    candidates[count] = Candidate(lb.id, lb.turned);
+                    candidates[count] = lb.id;
                     count += hit;
                 }
                 return;
@@ -496,19 +569,19 @@ void TriggerWorld::CollectPairs() {
             const uint32_t n = end - j;
             const float* bcx = _columns.cx.data() + j;
             const float* bcy = _columns.cy.data() + j;
-            const float* bex = _columns.ex.data() + j;
-            const float* bey = _columns.ey.data() + j;
-            const float* br = _columns.radius.data() + j;
+            const float* bhx = _columns.hx.data() + j;
+            const float* bhy = _columns.hy.data() + j;
             const int32_t* bx0 = _columns.x0.data() + j;
             const int32_t* by0 = _columns.y0.data() + j;
-            const uint32_t* bc = _columns.candidate.data() + j;
+            const float* br = _columns.radius.data() + j;
+            const AreaId* bid = _columns.id.data() + j;
             for (uint32_t k = 0; k < n; ++k) {
                 hits[k] = (std::max(la.x0, bx0[k]) == cx) & (std::max(la.y0, by0[k]) == cy) &
-                          RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.ex + bex[k], la.ey + bey[k],
+                          RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.hx + bhx[k], la.hy + bhy[k],
                                          la.radius + br[k]);
             }
             for (uint32_t k = 0; k < n; ++k) {
-                candidates[count] = bc[k];
+                candidates[count] = bid[k];
                 count += hits[k];
             }
         };
@@ -533,36 +606,33 @@ void TriggerWorld::CollectPairs() {
                 test(_runCursor[r], run.end);
             }
         }
-        size_t group = _next.size();
-        for (size_t i = 0; i < count; ++i) {
-            const AreaId b = candidates[i] & ~kTurnedBit;
-            const bool turned = (candidates[i] & kTurnedBit) != 0;
-            if (!(la.turned | turned) || TurnedOverlap(sa, _shapes[b])) _next.push_back(PairKey(a, b));
-        }
-        if (_next.size() - group > kInsertionSortLimit) {
+        size_t group = _candidatePairs.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Candidate(a, candidates[i])) _candidatePairs.push_back(PairKey(a, candidates[i]));
+        if (_candidatePairs.size() - group > kInsertionSortLimit) {
             SortGroup(group);
             continue;
         }
         // Insertion sort: a group holds a handful of pairs.
-        for (size_t i = group + 1; i < _next.size(); ++i) {
-            uint64_t key = _next[i];
+        std::vector<uint64_t>& keys = _candidatePairs;
+        for (size_t i = group + 1; i < keys.size(); ++i) {
+            uint64_t key = keys[i];
             size_t j = i;
-            for (; j > group && _next[j - 1] > key; --j)
-                _next[j] = _next[j - 1];
-            _next[j] = key;
+            for (; j > group && keys[j - 1] > key; --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
         }
     }
     if (_oversized.empty()) return;
     for (size_t i = 0; i < _oversized.size(); ++i) {
         AreaId a = _oversized[i];
         auto test = [&](AreaId b) {
-            const Shape& sa = _shapes[a];
-            const Shape& sb = _shapes[b];
-            bool bounds = RoundedOverlap(sb.cx - sa.cx, sb.cy - sa.cy, sa.ex + sb.ex, sa.ey + sb.ey,
-                                         sa.radius + sb.radius);
-            if (((sa.collidesWith >> _areas[b].layer) & 1u) && bounds &&
-                (!(sa.turned || sb.turned) || TurnedOverlap(sa, sb))) {
-                _next.push_back(PairKey(a, b));
+            const Loose& la = _loose[a];
+            const Loose& lb = _loose[b];
+            if (((_shapes[a].collidesWith >> _areas[b].layer) & 1u) &&
+                RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
+                               la.radius + lb.radius)) {
+                if (Candidate(a, b)) _candidatePairs.push_back(PairKey(a, b));
             }
         };
         for (AreaId b : _active)
@@ -570,14 +640,14 @@ void TriggerWorld::CollectPairs() {
         for (size_t j = i + 1; j < _oversized.size(); ++j)
             test(_oversized[j]);
     }
-    std::sort(_next.begin(), _next.end());
+    std::sort(_candidatePairs.begin(), _candidatePairs.end());
 }
 
 // A large group is a few ascending stretches, one per cell and layer it was read from: neighbouring stretches
 // are merged, back and forth through a scratch buffer, until one is left.
 void TriggerWorld::SortGroup(size_t group) {
-    uint64_t* keys = _next.data() + group;
-    const size_t n = _next.size() - group;
+    uint64_t* keys = _candidatePairs.data() + group;
+    const size_t n = _candidatePairs.size() - group;
     _stretches.clear();
     _stretches.push_back(0);
     for (size_t i = 1; i < n; ++i) {
@@ -627,15 +697,110 @@ bool TriggerWorld::TurnedOverlap(const Shape& a, const Shape& b) {
            std::fabs(dy * b.ux - dx * b.uy) <= b.hy + extentOfA(-b.uy, b.ux);
 }
 
+// Both areas take part and their shapes meet. Turned boxes are few: they take the branch, and the common
+// case runs without one.
+bool TriggerWorld::Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaId b) const {
+    bool hit =
+        (oa.flags & ob.flags & kTakesPart) &
+        RoundedOverlap(ob.cx - oa.cx, ob.cy - oa.cy, oa.ex + ob.ex, oa.ey + ob.ey, oa.radius + ob.radius);
+    if (hit & (((oa.flags | ob.flags) & kTurned) != 0)) hit = TurnedOverlap(_shapes[a], _shapes[b]);
+    return hit;
+}
+
+// The exact test of every candidate just found, in the candidates' order, and the candidates grouped by
+// their lower id. The outcome is a coin toss for the branch predictor: every pair is written, kept only if
+// it touches.
+void TriggerWorld::TestCandidates() {
+    const size_t n = _candidatePairs.size();
+    const uint64_t* keys = _candidatePairs.data();
+    Reserve(_candidateGroups, _areas.size());
+    _candidateGroups.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<AreaId>(keys[i] >> 32);
+        if (_candidateGroups.empty() || _candidateGroups.back().a != a) _candidateGroups.push_back({a, 0});
+        _candidateGroups.back().end = static_cast<uint32_t>(i + 1);
+    }
+    Reserve(_next, n);
+    Reserve(_candidateTouching, n);
+    if (_exactFinding) {
+        // Found with the areas' own bounds, every candidate touches.
+        _next.assign(_candidatePairs.begin(), _candidatePairs.end());
+        _candidateTouching.assign(n, 1);
+        return;
+    }
+    _next.resize(n);
+    _candidateTouching.resize(n);
+    size_t count = 0;
+    uint8_t* outcomes = _candidateTouching.data();
+    const Outline* outlines = _outlines.data();
+    uint64_t* next = _next.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = keys[i];
+        const auto a = static_cast<AreaId>(key >> 32);
+        const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+        const bool hit = Overlap(outlines[a], outlines[b], a, b);
+        outcomes[i] = hit;
+        next[count] = key;
+        count += hit;
+    }
+    _next.resize(count);
+}
+
+// Between two findings the candidates stay, and so does the outcome of a pair whose areas are both as they
+// were: only pairs with a changed area are tested again, and the events follow from the outcomes that
+// differ. The old pairs are all among the candidates, so this is the same diff as a merge of the pairs.
+// An area disabled and enabled again finds the candidates anew, so no pair here is a fresh arrival.
+void TriggerWorld::RetestCandidates() {
+    const size_t n = _candidatePairs.size();
+    Reserve(_next, n);
+    _next.resize(n);
+    _entered.clear();
+    size_t count = 0;
+    // Read through plain pointers: the outcomes are bytes, which the compiler must assume alias everything.
+    const uint64_t* keys = _candidatePairs.data();
+    uint8_t* outcomes = _candidateTouching.data();
+    const Outline* outlines = _outlines.data();
+    uint64_t* next = _next.data();
+    size_t i = 0;
+    for (const CandidateGroup& group : _candidateGroups) {
+        const Outline oa = outlines[group.a];
+        for (; i < group.end; ++i) {
+            const uint64_t key = keys[i];
+            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+            const Outline& ob = outlines[b];
+            bool touching = outcomes[i] != 0;
+            if (((oa.flags | ob.flags) & kChanged) != 0) {
+                const bool was = touching;
+                touching = Overlap(oa, ob, group.a, b);
+                if (touching != was) {
+                    if (touching) {
+                        _entered.push_back(key);
+                    } else {
+                        Emit(key, false);
+                    }
+                    outcomes[i] = touching;
+                }
+            }
+            next[count] = key;
+            count += touching;
+        }
+    }
+    _next.resize(count);
+    for (uint64_t key : _entered)
+        Emit(key, true);
+}
+
+void TriggerWorld::Emit(uint64_t key, bool enter) {
+    auto lo = static_cast<AreaId>(key >> 32);
+    auto hi = static_cast<AreaId>(key & 0xFFFFFFFFu);
+    _events.push_back({lo, hi, enter});
+    _events.push_back({hi, lo, enter});
+}
+
 // One merge of the old and new sorted pairs. Leaves are written as they are found, enters kept aside
 // and written after them.
 void TriggerWorld::DiffPairs() {
-    auto emit = [&](uint64_t key, bool enter) {
-        auto lo = static_cast<AreaId>(key >> 32);
-        auto hi = static_cast<AreaId>(key & 0xFFFFFFFFu);
-        _events.push_back({lo, hi, enter});
-        _events.push_back({hi, lo, enter});
-    };
+    auto emit = [&](uint64_t key, bool enter) { Emit(key, enter); };
     auto rejoined = [&](uint64_t key) {
         return _anyRejoined && (_rejoined[key >> 32] | _rejoined[key & 0xFFFFFFFFu]) != 0;
     };

@@ -72,11 +72,18 @@ private:
         bool enabled = false;
         bool dirty = true; // the world shape must be recomputed
         int layer = 0;
+        uint32_t stillSteps = 0; // Steps since the shape last changed, up to a few
         Vector2 offset;
         Vector2 size; // the circle's radius in x
         Vector2 position;
         float rotation = 0.0f;
         Vector2 scale{1.0f, 1.0f};
+    };
+
+    // The bounds an area had when the candidates were last found, grown by a margin: while its shape stays
+    // inside, every area it can touch is among its candidates.
+    struct Loose {
+        float cx, cy, hx, hy, radius; // a box part and a radius around it, as a shape
     };
 
     // The area in world space. A box is a box part with no radius, a circle a radius around a point.
@@ -91,26 +98,37 @@ private:
         bool valid;  // finite numbers only
     };
 
+    // What the pair test reads of an area, packed.
+    struct Outline {
+        float cx, cy, ex, ey, radius;
+        uint32_t flags; // kTakesPart, kTurned, kChanged
+    };
+    // In use, enabled, valid and on a layer that meets some other when the candidates were found, and
+    // neither disabled nor removed since.
+    static constexpr uint32_t kTakesPart = 1;
+    static constexpr uint32_t kTurned = 2;  // a box not aligned with the world axes
+    static constexpr uint32_t kChanged = 4; // its shape or its part changed since the last Step
+
     struct CellRange {
         int32_t x0, y0, x1, y1;
         int64_t cells() const { return (int64_t{x1} - x0 + 1) * (int64_t{y1} - y0 + 1); }
     };
 
-    // An area as listed in a grid cell: what the broadphase reads, next to each other in memory.
+    // An area's loose bounds as listed in a grid cell: what the broadphase reads, next to each other in
+    // memory.
     struct Listing {
-        float cx, cy, ex, ey, radius;
+        float cx, cy, hx, hy, radius;
         int32_t x0, y0; // the first cell of the area's range
         uint8_t layer;
-        bool turned;
         AreaId id;
     };
 
     // The fields of the listings that the pair test reads, one column each, in listing order: the test runs
     // down a layer's stretch of a cell column by column, several listings at a time.
     struct Columns {
-        std::vector<float> cx, cy, ex, ey, radius;
+        std::vector<float> cx, cy, hx, hy, radius;
         std::vector<int32_t> x0, y0;
-        std::vector<uint32_t> candidate; // the id, with a flag for a turned box
+        std::vector<AreaId> id;
         void Reserve(size_t n);
         void Resize(size_t n);
         void Set(size_t j, const Listing& l);
@@ -130,24 +148,42 @@ private:
     }
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
+    bool StaysInside(AreaId id) const;
+    void FindCandidates();
     void BuildGrid();
     Listing ListingOf(AreaId id) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
     void Rehash(size_t slots);
+    bool Candidate(AreaId a, AreaId b) const;
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
+    bool Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaId b) const;
+    void TestCandidates();
+    void RetestCandidates();
     void DiffPairs();
+    void Emit(uint64_t key, bool enter);
 
     static uint64_t PairKey(AreaId a, AreaId b) {
         return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
     }
 
     float _inverseCellSize;
+    float _margin; // how far an area may move before its candidates are found again
     std::array<uint32_t, 32> _layerMasks;
 
     std::vector<Area> _areas;
     std::vector<Shape> _shapes;
+    std::vector<Loose> _loose;
+    std::vector<Outline> _outlines;
+    // The candidates must be found again before the next pair test: an area arrived, changed layer or left
+    // its loose bounds, or the layer matrix changed.
+    bool _regroup = true;
+    // The candidates were found with the areas' own bounds: in a scene that found them again at the step
+    // before, margins buy nothing, and without them the candidates are just the touching pairs. They stand
+    // only until an area changes.
+    bool _exactFinding = false;
+    bool _regroupedLastStep = false;
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
@@ -163,11 +199,11 @@ private:
         AreaId last; // the id of its last listing, the highest
     };
 
-    // Broadphase, rebuilt every Step: each participating area is listed in every grid cell its bounds
-    // cover; cells are found through an open-addressing table keyed by cell coordinates, so areas may be
-    // anywhere. Within a cell the listings are grouped by layer, so an area reads only the layers it meets:
-    // a crowd of large areas on a layer that does not meet itself costs nothing among itself. Areas
-    // covering too many cells are tested against all others instead.
+    // Broadphase, rebuilt when the candidates are found: each participating area is listed in every grid
+    // cell its loose bounds cover; cells are found through an open-addressing table keyed by cell
+    // coordinates, so areas may be anywhere. Within a cell the listings are grouped by layer, so an area
+    // reads only the layers it meets: a crowd of large areas on a layer that does not meet itself costs
+    // nothing among itself. Areas covering too many cells are tested against all others instead.
     std::vector<AreaId> _active;
     std::vector<AreaId> _byLayer;      // the active areas by layer, ascending ids within a layer
     std::vector<uint32_t> _entryStart; // by area id: where its cells start in _entryCells
@@ -188,6 +224,16 @@ private:
     std::vector<Run> _runs;
     std::vector<uint32_t> _runCursor;  // per run: its first listing above the area being paired
     std::vector<uint32_t> _candidates; // areas that passed the broadphase for the area at hand
+    // Pairs of areas whose layers meet and whose loose bounds overlap, sorted: between two findings, the
+    // only pairs that can touch.
+    std::vector<uint64_t> _candidatePairs;
+    std::vector<uint8_t> _candidateTouching; // by candidate: touching as of the last Step
+    // The candidates of one lower id: they end at `end`, where the next group begins.
+    struct CandidateGroup {
+        AreaId a;
+        uint32_t end;
+    };
+    std::vector<CandidateGroup> _candidateGroups;
 
     std::vector<uint64_t> _touching; // sorted pair keys of the last Step
     std::vector<uint64_t> _next;

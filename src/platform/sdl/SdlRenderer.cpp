@@ -6,13 +6,20 @@
 
 #include "engine/system/DebugLog.h"
 
+#include "platform/sdl/RoundedRectFace.h"
+
 namespace fm {
 
 namespace {
 
 constexpr size_t kPictureBudget = 128u << 20;
 constexpr size_t kTextBudget = 32u << 20;
+constexpr size_t kUprightBudget = 32u << 20;
+// A frame turns pictures of at most this many pixels for each new size it may rasterise.
+constexpr long long kTurnedPixelsPerNewSize = 32768;
 constexpr float kLargestPicture = 4096.0f;
+// A face whose plain middle is smaller than this on a side is copied whole.
+constexpr int kSmallestFilledMiddle = 16;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -45,7 +52,7 @@ float QuantisedSize(float pixels) {
 }
 
 // Appends the number's decimal digits, as std::to_string writes them.
-void AppendNumber(std::string& text, int value) {
+void AppendNumber(std::string& text, long long value) {
     char digits[16];
     char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
@@ -67,6 +74,22 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
                 {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }
+}
+
+// Whether no pixel of the picture lets anything through.
+bool Opaque(SDL_Surface& s) {
+    const Uint32 mask = s.format->Amask;
+    if (mask == 0) return true;
+    if (s.format->BytesPerPixel != 4 || SDL_LockSurface(&s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s.pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            opaque = opaque && (row[x] & mask) == mask;
+    }
+    SDL_UnlockSurface(&s);
+    return opaque;
 }
 
 // Turns the picture over left to right, in place.
@@ -132,6 +155,32 @@ SurfacePtr Turned(SDL_Surface& picture, SDL_FPoint pivot, int degrees, SDL_Point
     return out;
 }
 
+// The picture cut down to the box around its visible pixels, so copies pass over no clear corners; `anchor`
+// (a point in the picture) moves with the cut.
+SurfacePtr Trimmed(SurfacePtr picture, SDL_Point& anchor) {
+    if (SDL_LockSurface(picture.get()) != 0) return picture;
+    int left = picture->w, right = -1, top = picture->h, bottom = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* px =
+            static_cast<const Uint8*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            if (px[4 * x + 3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    SDL_UnlockSurface(picture.get());
+    if (right < 0) return picture; // nothing visible: too rare to make smaller
+    SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
+    if (box.w == picture->w && box.h == picture->h) return picture;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return picture;
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(picture.get(), &box, out.get(), nullptr) != 0) return picture;
+    anchor.x -= left, anchor.y -= top;
+    return out;
+}
+
 } // namespace
 
 SdlRenderer::Frame::Frame(SDL_FPoint origin_, double angle_, bool mirrored_)
@@ -149,26 +198,35 @@ SDL_FPoint SdlRenderer::Frame::Map(float x, float y) const {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
                          int newSizesPerFrame)
     : _renderer(renderer), _log(log), _pictures(std::move(assetFolder), log), _fonts(log),
-      _pictureTextures(kPictureBudget), _textTextures(kTextBudget), _newSizesPerFrame(newSizesPerFrame) {}
+      _pictureTextures(kPictureBudget), _textTextures(kTextBudget), _newSizesPerFrame(newSizesPerFrame),
+      _turnedPixelsPerFrame(newSizesPerFrame * kTurnedPixelsPerNewSize) {}
 
 void SdlRenderer::ClearCaches() {
     _pictureTextures.Clear();
     _textTextures.Clear();
+    _uprightPictures.clear();
+    _uprightBytes = 0;
 }
 
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     _exactRasterisations = 0;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _turnedPixels = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-
     SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    // Black bars only where the view leaves room for them; the view's background covers, unblended.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    if (view.x > 0 || view.y > 0 || view.w < outputWidth || view.h < outputHeight) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderSetClipRect(_renderer, &view);
     const CameraView& camera = queue.camera();
     SDL_Color bg = ToSdl(camera.present ? camera.background : Color::Black());
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(_renderer, &view);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
     if (camera.present) {
         PixelMap world = box.WorldMap(camera);
@@ -209,7 +267,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
     Picture pic = FittedPicture(d.sprite, boxW, boxH, look, mirrorInPicture);
     if (!pic.texture) return;
     Copy(pic.texture, nullptr, c, frame,
-         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture);
+         {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture,
+         pic.opaque);
 }
 
 void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
@@ -243,7 +302,7 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     float h = d.preserveAspect ? pic.height : height;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
                     pic.textureHeight};
-    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false);
+    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false, pic.opaque);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
@@ -300,6 +359,10 @@ void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width,
 
 void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border,
                                   SDL_Color fill, SDL_Color borderColor) {
+    if (Upright(frame)) {
+        DrawFace(frame, rect, radius, border, fill, borderColor);
+        return;
+    }
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     border = std::clamp(border, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     if (borderColor.a == 0) border = 0.0f;
@@ -350,8 +413,62 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
                        _indices.data(), static_cast<int>(_indices.size()));
 }
 
+// An upright face, snapped to whole pixels, copied from its picture rasterised once per size and colours.
+void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
+                           SDL_Color borderColor) {
+    if ((borderColor.a == 0 || border <= 0.0f) && fill.a == 0) return;
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
+    const int w = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
+    const int h = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    if (w <= 0 || h <= 0 || std::max(w, h) > kLargestPicture) return;
+    auto rgba = [](SDL_Color c) { return static_cast<long long>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; };
+    _key.assign("#face|");
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(std::lround(radius * 16.0f)));
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(std::lround(border * 16.0f)));
+    _key += '|';
+    AppendNumber(_key, rgba(fill));
+    _key += '|';
+    AppendNumber(_key, rgba(borderColor));
+    TextureCache::Entry entry = _pictureTextures.Find(_key);
+    if (!entry.texture)
+        entry = Upload(_pictureTextures, _key, RasteriseRoundedRect(w, h, radius, border, fill, borderColor));
+    if (!entry.texture) return;
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    const int x = static_cast<int>(left) - 1, y = static_cast<int>(top) - 1, tw = entry.width,
+              th = entry.height;
+    // A large face: its rim from the picture, the plain middle as a filled rectangle, unblended when opaque.
+    const int inset = RoundedRectPlainInset(w, h, radius, border, borderColor);
+    const int rim = inset + 1; // the picture's fading edge lies outside the rectangle
+    if (w - 2 * inset < kSmallestFilledMiddle || h - 2 * inset < kSmallestFilledMiddle) {
+        const SDL_Rect whole{x, y, tw, th};
+        SDL_RenderCopy(_renderer, entry.texture, nullptr, &whole);
+        return;
+    }
+    const SDL_Rect parts[4] = {{0, 0, tw, rim},
+                               {0, th - rim, tw, rim},
+                               {0, rim, rim, th - 2 * rim},
+                               {tw - rim, rim, rim, th - 2 * rim}};
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+        SDL_RenderCopy(_renderer, entry.texture, &part, &to);
+    }
+    if (fill.a == 0) return;
+    const SDL_Rect middle{x + rim, y + rim, tw - 2 * rim, th - 2 * rim};
+    SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(_renderer, &middle);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 // A turned sprite from a picture rasterised at its drawn size and turned to the nearest whole degree, copied
-// pixel for pixel; false when there is none yet and this frame has rasterised its share.
+// pixel for pixel; false when there is none yet and this frame has rasterised or turned its share.
 bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look,
                              const Frame& frame, SDL_Color color) {
     if (std::max(width, height) > kLargestPicture) return false;
@@ -373,11 +490,14 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
     AppendNumber(_key, static_cast<int>(std::lround(d.pivot.y * 1000.0f)));
     TextureCache::Entry entry = _pictureTextures.Find(_key);
     if (!entry.texture) {
-        if (_exactRasterisations >= _newSizesPerFrame) return false;
-        ++_exactRasterisations;
-        SurfacePtr picture = _pictures.Rasterise(d.sprite, w, h, look);
+        // Turning costs about a pixel's work per pixel of the turned picture's bounding box.
+        const double r = degrees * 0.017453292519943295;
+        const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+        const auto cost = static_cast<long long>((w * c + h * s + 2) * (w * s + h * c + 2));
+        if (_turnedPixels + cost > _turnedPixelsPerFrame) return false;
+        SDL_Surface* picture = UprightPicture(d.sprite, w, h, look, frame.mirrored);
         if (!picture) return false;
-        if (frame.mirrored) MirrorInPlace(*picture);
+        _turnedPixels += cost;
         // The pivot, as the picture is drawn: mirrored pictures turn about the mirrored point.
         const float pivotX = d.pivot.x * static_cast<float>(picture->w);
         SDL_FPoint pivot{frame.mirrored ? static_cast<float>(picture->w) - pivotX : pivotX,
@@ -385,6 +505,7 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         SDL_Point anchor;
         SurfacePtr turned = Turned(*picture, pivot, degrees, anchor);
         if (!turned) return false;
+        turned = Trimmed(std::move(turned), anchor);
         TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, turned.get()));
         if (!texture) return false;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -399,12 +520,36 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
     return true;
 }
 
+SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, PictureLook look,
+                                         bool mirrored) {
+    _surfaceKey.assign(name);
+    _surfaceKey += '|';
+    AppendNumber(_surfaceKey, static_cast<int>(look));
+    _surfaceKey += mirrored ? "m|" : "|";
+    AppendNumber(_surfaceKey, w);
+    _surfaceKey += 'x';
+    AppendNumber(_surfaceKey, h);
+    if (auto it = _uprightPictures.find(_surfaceKey); it != _uprightPictures.end()) return it->second.get();
+    if (_exactRasterisations >= _newSizesPerFrame) return nullptr;
+    ++_exactRasterisations;
+    SurfacePtr picture = _pictures.Rasterise(name, w, h, look);
+    if (!picture) return nullptr;
+    if (mirrored) MirrorInPlace(*picture);
+    const size_t bytes = static_cast<size_t>(picture->h) * static_cast<size_t>(picture->pitch);
+    if (_uprightBytes + bytes > kUprightBudget) {
+        _uprightPictures.clear();
+        _uprightBytes = 0;
+    }
+    _uprightBytes += bytes;
+    return _uprightPictures.emplace(_surfaceKey, std::move(picture)).first->second.get();
+}
+
 bool SdlRenderer::Upright(const Frame& frame) {
     return std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-                       SDL_FRect rect, bool mirroredInTexture) {
+                       SDL_FRect rect, bool mirroredInTexture, bool opaque) {
     if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
         if (frame.mirrored) rect.x = -rect.x - rect.w;
         SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
@@ -414,6 +559,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
         dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
+        // An opaque picture at full strength covers what lies below: a plain copy, no blending.
+        SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(_renderer, texture, source, &dst);
         return;
     }
@@ -430,6 +577,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
     const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Vertex quad[4] = {{frame.Map(x0, y0), color, {u0, v0}},
                                 {frame.Map(x1, y0), color, {u1, v0}},
                                 {frame.Map(x1, y1), color, {u1, v1}},
@@ -468,7 +616,7 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-            return {entry.texture, w, h, entry.width, entry.height};
+            return {entry.texture, w, h, entry.width, entry.height, entry.opaque};
         }
     }
     float largest = std::max(width, height);
@@ -479,8 +627,12 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
     TextureCache::Entry entry = _pictureTextures.Find(_key);
     if (!entry.texture) entry = rasterise(w, h);
     if (!entry.texture) return {};
-    return {entry.texture, static_cast<float>(entry.width) / factor,
-            static_cast<float>(entry.height) / factor, entry.width, entry.height};
+    return {entry.texture,
+            static_cast<float>(entry.width) / factor,
+            static_cast<float>(entry.height) / factor,
+            entry.width,
+            entry.height,
+            entry.opaque};
 }
 
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {
@@ -494,7 +646,7 @@ TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return cache.Insert(key, std::move(texture));
+    return cache.Insert(key, std::move(texture), {0, 0}, Opaque(*surface));
 }
 
 } // namespace fm

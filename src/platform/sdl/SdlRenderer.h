@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderQueue.h"
@@ -22,8 +23,8 @@ class DebugLog;
 // about 9 %, scaled) and kept, like rendered texts, in caches of bounded size.
 class SdlRenderer {
 public:
-    // A frame rasterises at most `newSizesPerFrame` pictures at new drawn sizes: a game frame a few, a still
-    // picture all it shows.
+    // A frame rasterises at most `newSizesPerFrame` pictures at new drawn sizes, and turns pictures of a
+    // number of pixels in proportion: a game frame a few, a still picture all it shows.
     static constexpr int kNewSizesPerGameFrame = 4;
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetFolder, DebugLog& log,
                 int newSizesPerFrame = kNewSizesPerGameFrame);
@@ -53,6 +54,7 @@ private:
         float height = 0;
         int textureWidth = 0; // the texture's own size in pixels
         int textureHeight = 0;
+        bool opaque = false;
     };
 
     void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
@@ -61,13 +63,18 @@ private:
     void DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale);
     void DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
                          SDL_Color borderColor);
+    void DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
+                  SDL_Color borderColor);
     bool DrawTurned(const SpriteDraw& d, float width, float height, PictureLook look, const Frame& frame,
                     SDL_Color color);
+    // The picture rasterised at w × h (mirrored when asked) and kept for turning to other angles; null when
+    // this frame has rasterised its share.
+    SDL_Surface* UprightPicture(std::string_view name, int w, int h, PictureLook look, bool mirrored);
     static bool Upright(const Frame& frame);
     // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
-    // is already the mirrored picture.
+    // is already the mirrored picture; `opaque`: it has no transparent pixel.
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-              SDL_FRect rect, bool mirroredInTexture);
+              SDL_FRect rect, bool mirroredInTexture, bool opaque = false);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
@@ -80,9 +87,14 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
+    std::unordered_map<std::string, SurfacePtr> _uprightPictures;
+    size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame
+    std::string _surfaceKey;
     int _newSizesPerFrame;
     int _exactRasterisations = 0; // this frame's
+    long long _turnedPixelsPerFrame;
+    long long _turnedPixels = 0; // this frame's
     bool _uploadWarned = false;
 };
 

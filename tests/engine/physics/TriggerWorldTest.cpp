@@ -329,6 +329,141 @@ TEST(TriggerOverlapTest, AreaWithoutFiniteNumbersTouchesNothing) {
     EXPECT_FALSE(world.Touching(endless, other));
 }
 
+// An area creeping towards one that stands still, past it and out again, a small step at a time: it touches
+// on exactly the steps a world built afresh from the same places says, whatever its shape and heading.
+TEST(TriggerOverlapTest, CreepingAreasTouchOnExactlyTheRightSteps) {
+    const std::vector<std::pair<std::string, Placement>> creepers = {
+        {"circle", Circle(1)}, {"wide box", Box(3, 0.5f)}, {"turned box", Box(2, 0.5f).Turned(30)}};
+    const std::vector<Vector2> headings = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6f, 0.8f}};
+    for (const auto& [name, creeper] : creepers) {
+        for (Vector2 heading : headings) {
+            SCOPED_TRACE(testing::Message() << name << " heading (" << heading.x << ", " << heading.y << ")");
+            const Placement target = Box(1, 1).At(0.3f, -0.2f);
+            const Vector2 start = heading * -8.0f;
+            TriggerWorld world;
+            AreaId standing = target.AddTo(world);
+            AreaId moving = creeper.At(start.x, start.y).AddTo(world);
+            int steps = 0, mismatches = 0;
+            for (int step = 0; step < 400; ++step) {
+                const Vector2 p = start + heading * (0.04f * static_cast<float>(step));
+                world.SetPose(moving, p, creeper.rotation, creeper.scale);
+                world.Step();
+                TriggerWorld fresh;
+                target.AddTo(fresh);
+                creeper.At(p.x, p.y).AddTo(fresh);
+                fresh.Step();
+                steps += fresh.Touching(0, 1);
+                mismatches += world.Touching(standing, moving) != fresh.Touching(0, 1);
+            }
+            EXPECT_EQ(mismatches, 0);
+            EXPECT_GT(steps, 20); // it did pass through
+        }
+    }
+}
+
+// Areas that drift a little most steps or stand still for a while, with now and then a jump, a new shape, a
+// new layer, a spell disabled, a removal or a change of the layer matrix, most steps none of these: after
+// every step the world reports exactly the pairs a world built afresh from the same scene finds, and its
+// events are the difference from the step before, leaves first, each in pair order.
+TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> field(-10, 10), extent(0.2f, 3), drift(-0.1f, 0.1f), turn(0, 360);
+    std::uniform_real_distribution<float> chance(0, 1);
+    std::uniform_int_distribution<int> layerOf(0, 2);
+    struct Area {
+        Placement placement;
+        int layer;
+        bool enabled = true;
+        bool inUse = true;
+    };
+    auto randomPlacement = [&](int i) {
+        Placement s = i % 3 == 0 ? Circle(extent(random) / 2) : Box(extent(random), extent(random));
+        if (i % 5 == 1) s = s.Turned(turn(random));
+        return s.At(field(random), field(random));
+    };
+    std::vector<Area> areas;
+    TriggerWorld world(2.0f);
+    for (int i = 0; i < 150; ++i) {
+        areas.push_back({randomPlacement(i), layerOf(random)});
+        areas.back().placement.AddTo(world, areas.back().layer);
+    }
+    world.SetLayerCollision(1, 2, false);
+    std::vector<std::vector<bool>> before(areas.size(), std::vector<bool>(areas.size(), false));
+    int changes = 0;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        std::vector<bool> rejoined(areas.size(), false);
+        for (AreaId id = 0; id < areas.size(); ++id) {
+            Area& area = areas[id];
+            // A third of the areas stand still for spells of fifty steps between spells of drifting.
+            const bool drifting = id % 3 != 0 || step / 50 % 2 == 1;
+            if (!area.inUse || !drifting || chance(random) < 0.2f) continue;
+            area.placement.position += Vector2{drift(random), drift(random)};
+            world.SetPose(id, area.placement.position, area.placement.rotation, area.placement.scale);
+        }
+        // Now and then one area changes more than its place.
+        const auto id = static_cast<AreaId>(random() % areas.size());
+        Area& area = areas[id];
+        const float roll = chance(random);
+        if (!area.inUse || roll > 0.2f) {
+        } else if (roll < 0.05f) {
+            area.placement.position = {field(random), field(random)};
+            world.SetPose(id, area.placement.position, area.placement.rotation, area.placement.scale);
+        } else if (roll < 0.09f) {
+            area.placement = randomPlacement(static_cast<int>(id))
+                                 .At(area.placement.position.x, area.placement.position.y);
+            if (area.placement.circle) {
+                world.SetCircle(id, {}, area.placement.size.x);
+            } else {
+                world.SetBox(id, {}, area.placement.size);
+            }
+            world.SetPose(id, area.placement.position, area.placement.rotation, area.placement.scale);
+        } else if (roll < 0.12f) {
+            area.layer = layerOf(random);
+            world.SetLayer(id, area.layer);
+        } else if (roll < 0.19f) {
+            rejoined[id] = area.enabled;
+            area.enabled = !area.enabled;
+            world.SetEnabled(id, area.enabled);
+            if (rejoined[id] && chance(random) < 0.4f) {
+                area.enabled = true;
+                world.SetEnabled(id, true);
+            }
+        } else {
+            area.inUse = false;
+            world.Remove(id);
+        }
+        if (step % 100 == 99) world.SetLayerCollision(1, 2, step % 200 == 99);
+        world.Step();
+
+        TriggerWorld fresh;
+        fresh.SetLayerCollision(1, 2, world.LayersCollide(1, 2));
+        for (const Area& area : areas) {
+            AreaId id = area.placement.AddTo(fresh, area.layer);
+            fresh.SetEnabled(id, area.enabled && area.inUse);
+        }
+        fresh.Step();
+        Events leaves, enters;
+        int mismatches = 0;
+        for (AreaId a = 0; a < areas.size(); ++a) {
+            for (AreaId b = a + 1; b < areas.size(); ++b) {
+                const bool now = fresh.Touching(a, b);
+                mismatches += world.Touching(a, b) != now;
+                const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
+                if (before[a][b] && (!now || again))
+                    leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
+                if (now && (!before[a][b] || again))
+                    enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
+                before[a][b] = now;
+            }
+        }
+        ASSERT_EQ(mismatches, 0);
+        ASSERT_EQ(TakeEvents(world), Concat({leaves, enters}));
+        changes += static_cast<int>(leaves.size() + enters.size());
+    }
+    EXPECT_GT(changes, 2000); // the scene keeps changing, or the comparison proves little
+}
+
 class TriggerWorldTest : public ::testing::Test {
 protected:
     AreaId BoxAt(float x, float y, int layer = 0) { return Box(1, 1).At(x, y).AddTo(world, layer); }
