@@ -259,14 +259,19 @@ void Scene::Tick(float frameSeconds) {
 // A component takes part in the per-step hooks from its start while it is active and enabled, in the order
 // the components were attached: one switched off and on again steps where it stepped before.
 void Scene::JoinHooks(Component& c) {
-    if ((c._unusedHooks & Component::kFixedUpdateHook) == 0) JoinList(_fixedUpdaters, c);
-    if ((c._unusedHooks & Component::kUpdateHook) == 0 && !c._updateHeld) JoinList(_updaters, c);
-    if ((c._unusedHooks & Component::kLateUpdateHook) == 0) JoinList(_lateUpdaters, c);
+    if ((c._unusedHooks & Component::kFixedUpdateHook) == 0)
+        JoinList(_fixedUpdaters, c, Component::kFixedUpdateHook);
+    if ((c._unusedHooks & Component::kUpdateHook) == 0 && !c._updateHeld)
+        JoinList(_updaters, c, Component::kUpdateHook);
+    if ((c._unusedHooks & Component::kLateUpdateHook) == 0)
+        JoinList(_lateUpdaters, c, Component::kLateUpdateHook);
 }
 
 void Scene::LeaveHooks(Component& c) {
-    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
-        LeaveList(*list, c);
+    if (c._listedHooks == 0) return;
+    LeaveList(_fixedUpdaters, c, Component::kFixedUpdateHook);
+    LeaveList(_updaters, c, Component::kUpdateHook);
+    LeaveList(_lateUpdaters, c, Component::kLateUpdateHook);
 }
 
 void Scene::HoldUpdate(Component& c, bool held) {
@@ -274,23 +279,23 @@ void Scene::HoldUpdate(Component& c, bool held) {
     c._updateHeld = held;
     if (!c._started || !c._onEnableCalled || (c._unusedHooks & Component::kUpdateHook) != 0) return;
     if (held)
-        LeaveList(_updaters, c);
+        LeaveList(_updaters, c, Component::kUpdateHook);
     else
-        JoinList(_updaters, c);
+        JoinList(_updaters, c, Component::kUpdateHook);
 }
 
-void Scene::JoinList(std::vector<Component*>& list, Component& c) {
-    auto at = std::lower_bound(list.begin(), list.end(), &c, StepsBefore);
-    if (at != list.end() && *at == &c) return;
-    list.insert(at, &c);
+void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) {
+    if ((c._listedHooks & hook) != 0) return;
+    c._listedHooks |= hook;
+    list.insert(std::upper_bound(list.begin(), list.end(), &c, StepsBefore), &c);
     // One that joins behind the hook being run now is not run again in this round.
     if (&list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
 }
 
-void Scene::LeaveList(std::vector<Component*>& list, Component& c) {
-    auto at = std::lower_bound(list.begin(), list.end(), &c, StepsBefore);
-    if (at == list.end() || *at != &c) return;
-    list.erase(at);
+void Scene::LeaveList(std::vector<Component*>& list, Component& c, uint8_t hook) {
+    if ((c._listedHooks & hook) == 0) return;
+    c._listedHooks &= static_cast<uint8_t>(~hook);
+    list.erase(std::lower_bound(list.begin(), list.end(), &c, StepsBefore));
     if (&list == _hookRunning && int64_t{c._order} <= _hookReached) --_hookNext;
 }
 
@@ -309,7 +314,11 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), ui
     }
     _hookRunning = nullptr;
     if (!leaving) return;
-    std::erase_if(list, [unused](const Component* c) { return (c->_unusedHooks & unused) != 0; });
+    std::erase_if(list, [unused](Component* c) {
+        if ((c->_unusedHooks & unused) == 0) return false;
+        c->_listedHooks &= static_cast<uint8_t>(~unused);
+        return true;
+    });
 }
 
 void Scene::FixedStep() {

@@ -156,8 +156,8 @@ private:
     void JoinHooks(Component& c);
     void LeaveHooks(Component& c);
     void HoldUpdate(Component& c, bool held);
-    void JoinList(std::vector<Component*>& list, Component& c);
-    void LeaveList(std::vector<Component*>& list, Component& c);
+    void JoinList(std::vector<Component*>& list, Component& c, uint8_t hook);
+    void LeaveList(std::vector<Component*>& list, Component& c, uint8_t hook);
     static bool StepsBefore(const Component* a, const Component* b) { return a->_order < b->_order; }
     void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused);
     void FixedStep();
