@@ -79,6 +79,7 @@ private:
     uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear
     uint8_t _unusedHooks = 0;              // the hooks this component left as they are
     uint8_t _listedHooks = 0;              // the hooks whose scene lists hold it now
+    uint8_t _liveHooks = 0;                // of those, the ones it is called for
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

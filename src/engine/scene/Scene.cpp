@@ -268,10 +268,7 @@ void Scene::JoinHooks(Component& c) {
 }
 
 void Scene::LeaveHooks(Component& c) {
-    if (c._listedHooks == 0) return;
-    LeaveList(_fixedUpdaters, c, Component::kFixedUpdateHook);
-    LeaveList(_updaters, c, Component::kUpdateHook);
-    LeaveList(_lateUpdaters, c, Component::kLateUpdateHook);
+    c._liveHooks = 0;
 }
 
 void Scene::HoldUpdate(Component& c, bool held) {
@@ -279,12 +276,16 @@ void Scene::HoldUpdate(Component& c, bool held) {
     c._updateHeld = held;
     if (!c._started || !c._onEnableCalled || (c._unusedHooks & Component::kUpdateHook) != 0) return;
     if (held)
-        LeaveList(_updaters, c, Component::kUpdateHook);
+        c._liveHooks &= static_cast<uint8_t>(~Component::kUpdateHook);
     else
         JoinList(_updaters, c, Component::kUpdateHook);
 }
 
+// One that left keeps its place in the list until the hook's next round passes it, so one switched off and
+// on again in between needs no search.
 void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) {
+    if ((c._liveHooks & hook) != 0) return;
+    c._liveHooks |= hook;
     if ((c._listedHooks & hook) != 0) return;
     c._listedHooks |= hook;
     list.insert(std::upper_bound(list.begin(), list.end(), &c, StepsBefore), &c);
@@ -292,31 +293,29 @@ void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) 
     if (&list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
 }
 
-void Scene::LeaveList(std::vector<Component*>& list, Component& c, uint8_t hook) {
-    if ((c._listedHooks & hook) == 0) return;
-    c._listedHooks &= static_cast<uint8_t>(~hook);
-    list.erase(std::lower_bound(list.begin(), list.end(), &c, StepsBefore));
-    if (&list == _hookRunning && int64_t{c._order} <= _hookReached) --_hookNext;
-}
-
-// The lists change as hooks switch objects on and off; the round goes on from the last component it ran.
-// A component whose hook turned out to be the default one leaves the hook's list after the loop.
-void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused) {
-    bool leaving = false;
+// The lists change as hooks switch objects on and off; the round goes on from the last component it passed.
+// The ones that left, and those whose hook turned out to be the default one, leave the list after the loop.
+void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook) {
+    bool sweep = false;
     _hookRunning = &list;
     _hookNext = 0;
     _hookReached = -1;
     while (_hookNext < list.size()) {
         Component* c = list[_hookNext++];
         _hookReached = c->_order;
-        (c->*hook)();
-        leaving |= (c->_unusedHooks & unused) != 0;
+        if ((c->_liveHooks & hook) == 0) {
+            sweep = true;
+            continue;
+        }
+        (c->*run)();
+        sweep |= (c->_unusedHooks & hook) != 0;
     }
     _hookRunning = nullptr;
-    if (!leaving) return;
-    std::erase_if(list, [unused](Component* c) {
-        if ((c->_unusedHooks & unused) == 0) return false;
-        c->_listedHooks &= static_cast<uint8_t>(~unused);
+    if (!sweep) return;
+    std::erase_if(list, [hook](Component* c) {
+        if ((c->_liveHooks & hook) != 0 && (c->_unusedHooks & hook) == 0) return false;
+        c->_listedHooks &= static_cast<uint8_t>(~hook);
+        c->_liveHooks &= static_cast<uint8_t>(~hook);
         return true;
     });
 }
