@@ -57,7 +57,10 @@ void BuildEdgeMarkers(InterfaceContext& c) {
                                 Canvas::kReferenceSize);
     auto& markers = root.AddComponent<EdgeMarkers>();
     if (GameObject* enemies = c.scene.Find("EnemyManager")) {
-        if (auto* manager = enemies->GetComponent<EnemyManager>()) markers.monsters = &manager->Monsters;
+        if (auto* manager = enemies->GetComponent<EnemyManager>()) {
+            markers.monsters = &manager->Monsters;
+            markers.taken = &manager->monsterPlaces;
+        }
     }
     if (Camera* camera = c.scene.mainCamera()) markers.view = &camera->transform();
     markers.canvasUnitsPerWorldUnit = 1.0f / style::kWorldUnitsPerCanvasUnit;

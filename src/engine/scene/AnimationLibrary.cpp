@@ -1,5 +1,6 @@
 #include "engine/scene/AnimationLibrary.h"
 
+#include <cmath>
 #include <utility>
 
 namespace fm {
@@ -16,6 +17,21 @@ float SampleTrack(const std::vector<Keyframe>& keys, float t) {
         }
     }
     return keys.back().value;
+}
+
+// The remainder of a division is always a float itself. With fewer than 2^24 whole lengths in the time,
+// the whole lengths and the difference are exact in double precision, so rounding the difference once to a
+// float gives exactly what fmod gives.
+float LoopTime(float time, float length) {
+    if (!(time >= 0.0f) || !(length > 0.0f) || time / length >= 16777216.0f) return std::fmod(time, length);
+    const double t = time, l = length;
+    const double whole = std::floor(t / l);
+    double rest = t - whole * l;
+    if (rest < 0.0)
+        rest += l;
+    else if (rest >= l)
+        rest -= l;
+    return static_cast<float>(rest);
 }
 
 void AnimationLibrary::Define(std::string_view controller, std::string_view state, AnimationClip clip) {

@@ -41,6 +41,9 @@ struct AnimationClip {
 };
 
 float SampleTrack(const std::vector<Keyframe>& keys, float t);
+// Where a looping clip of that length stands after that much time: the same number as std::fmod gives,
+// found without the library's general path.
+float LoopTime(float time, float length);
 
 // Animation controllers by name, each a set of states by name; filled by the scene content. Looking a
 // state up takes the names as they are, whatever their length: playing a state never allocates.

@@ -18,6 +18,7 @@ Transform* Resolve(Transform& root, const std::string& path) {
 } // namespace
 
 void Animator::Play(std::string_view state) {
+    Resume();
     ResetPose();
     _state = state;
     _time = 0.0f;
@@ -60,6 +61,7 @@ SpriteRenderer* Animator::SpriteTarget(size_t track, const std::string& path) {
 }
 
 void Animator::ClearController() {
+    Resume();
     ResetPose();
     controller.clear();
     _state.clear();
@@ -67,14 +69,31 @@ void Animator::ClearController() {
     ForgetTargets();
 }
 
+float Animator::stateTime() const {
+    return updatesHeld() ? _time + (scene().time().time - _heldSince) : _time;
+}
+
 void Animator::Update() {
     if (!_clip) return;
     _time += scene().time().deltaTime;
-    if (_settled) return;
-    Apply();
+    if (!_settled) {
+        Apply();
+        return;
+    }
+    // Nothing changes until the next play, so the frames pass it by; its time in the state is read off the
+    // game clock meanwhile.
+    _heldSince = scene().time().time;
+    HoldUpdates(true);
+}
+
+void Animator::Resume() {
+    if (!updatesHeld()) return;
+    _time = stateTime();
+    HoldUpdates(false);
 }
 
 void Animator::OnDisable() {
+    Resume();
     _time = 0.0f;
 }
 
@@ -90,7 +109,7 @@ void Animator::Apply() {
     // A clip played once holds its last pose after its last key: applying it again would change nothing.
     _settled = !_clip->loop && _time >= _lastKey;
     float t = _time;
-    if (_clip->loop && _clip->length > 0.0f) t = std::fmod(t, _clip->length);
+    if (_clip->loop && _clip->length > 0.0f) t = LoopTime(t, _clip->length);
     // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
     bool allTouched = _clip->tracks.size() <= kKnownTargets;
     for (size_t i = 0; i < _clip->tracks.size(); ++i) {

@@ -24,7 +24,7 @@ public:
 
     void Play(std::string_view state);
     const std::string& state() const { return _state; }
-    float stateTime() const { return _time; }
+    float stateTime() const;
     // Removes the controller and clears the pose it left.
     void ClearController();
 
@@ -32,6 +32,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Back into the frames after a settled clip held it out.
+    void Resume();
     void ResetPose();
     void ForgetTargets();
     Transform* TrackTarget(size_t track, const std::string& path);
@@ -41,6 +43,7 @@ private:
     std::string _state;
     const AnimationClip* _clip = nullptr;
     float _time = 0.0f;
+    float _heldSince = 0.0f; // the game clock when a settled clip left the frames
     std::vector<Transform*> _touched;
     // The targets of the clip's first tracks, kept while the state plays; clips are short.
     static constexpr size_t kKnownTargets = 8;

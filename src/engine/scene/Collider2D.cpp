@@ -1,9 +1,47 @@
 #include "engine/scene/Collider2D.h"
 
+#include <bit>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace fm {
+
+namespace {
+
+std::array<uint32_t, 5> PoseBits(const Transform& t) {
+    return {std::bit_cast<uint32_t>(t.localPosition.x), std::bit_cast<uint32_t>(t.localPosition.y),
+            std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
+            std::bit_cast<uint32_t>(t.localScale.y)};
+}
+
+} // namespace
+
+bool Collider2D::PoseUnchanged() const {
+    if (_poseDepth == 0) return false;
+    const Transform* t = &gameObject().transform;
+    for (size_t i = 0; i < _poseDepth; ++i) {
+        const PoseLink& link = _poseChain[i];
+        if (t != link.transform) return false;
+        const std::array<uint32_t, 5> now = PoseBits(*t);
+        uint32_t changed = 0;
+        for (size_t k = 0; k < now.size(); ++k)
+            changed |= now[k] ^ link.bits[k];
+        if (changed != 0) return false;
+        t = t->parent();
+    }
+    return t == nullptr;
+}
+
+void Collider2D::NotePose() {
+    _poseDepth = 0;
+    size_t depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (depth == kPoseChain) return;
+        _poseChain[depth++] = {t, PoseBits(*t)};
+    }
+    _poseDepth = depth;
+}
 
 void Collider2D::Awake() {
     scene().RegisterCollider(*this);

@@ -33,6 +33,17 @@ private:
     friend class Scene;
     static constexpr int kReceiverCapacity = 4;
 
+    // The numbers of one transform that its children's and its own world pose are made of, bit for bit.
+    struct PoseLink {
+        const Transform* transform = nullptr;
+        std::array<uint32_t, 5> bits{};
+    };
+    static constexpr size_t kPoseChain = 4;
+    // True while every transform up from this one is the one noted with the same numbers: the trigger world
+    // already has the pose. Never true for a chain longer than kPoseChain.
+    bool PoseUnchanged() const;
+    void NotePose();
+
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;
     int _liveIndex = -1; // where it stands in the scene's list of live colliders; -1 while it is not live
@@ -40,6 +51,8 @@ private:
     // layer.
     bool _onInWorld = false;
     int _layerInWorld = std::numeric_limits<int>::min(); // none told yet
+    std::array<PoseLink, kPoseChain> _poseChain{};       // what the pose last told was made of
+    size_t _poseDepth = 0;                               // 0 while none is noted
     // The components of the object that may take trigger notifications, as the scene last found them; a count
     // of -1 when more than fit, and every component is asked.
     std::array<Component*, kReceiverCapacity> _receivers{};

@@ -21,6 +21,10 @@ void Component::HearTriggersFrom(std::initializer_list<int> layers) {
     ++scene()._receiverRound;
 }
 
+void Component::HoldUpdates(bool held) {
+    scene().HoldUpdate(*this, held);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

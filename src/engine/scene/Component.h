@@ -30,6 +30,7 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    bool updatesHeld() const { return _updateHeld; }
 
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
@@ -51,6 +52,9 @@ protected:
     // delivered): the others are not reported to this component at all. For a component whose hooks pass
     // over every other layer anyway; unknown layers (-1) are left out. Every layer until it is called.
     void HearTriggersFrom(std::initializer_list<int> layers);
+    // Takes the component out of the per-frame hook, or back in where it stood, while everything else goes on
+    // as before: for one that has nothing to do each frame for a while.
+    void HoldUpdates(bool held);
 
 private:
     friend class GameObject;
@@ -74,10 +78,13 @@ private:
     uint32_t _order = 0;                   // when it was attached, among all the scene's components
     uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear
     uint8_t _unusedHooks = 0;              // the hooks this component left as they are
+    uint8_t _listedHooks = 0;              // the hooks whose scene lists hold it now
+    uint8_t _liveHooks = 0;                // of those, the ones it is called for
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _onEnableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _updateHeld = false;     // left out of the per-frame hook by HoldUpdates
 };
 
 } // namespace fm

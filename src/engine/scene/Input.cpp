@@ -4,12 +4,8 @@
 
 namespace fm {
 
-bool Input::GetKeyDown(std::string_view name) const {
-    return std::find(_keysDown.begin(), _keysDown.end(), name) != _keysDown.end();
-}
-
-bool Input::GetKeyUp(std::string_view name) const {
-    return std::find(_keysUp.begin(), _keysUp.end(), name) != _keysUp.end();
+bool Input::Holds(const std::vector<std::string>& keys, std::string_view name) {
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
 void Input::BeginFrame(std::vector<PointerEvent>& pointerEvents) {

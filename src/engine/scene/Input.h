@@ -47,8 +47,9 @@ public:
     Vector2 keyAxis() const { return _keyAxis; }
     void PressKey(std::string_view name) { _pendingKeys.emplace_back(name); }
     void ReleaseKey(std::string_view name) { _pendingReleases.emplace_back(name); }
-    bool GetKeyDown(std::string_view name) const;
-    bool GetKeyUp(std::string_view name) const;
+    // Most frames no key moves: those answer without a look at the name.
+    bool GetKeyDown(std::string_view name) const { return !_keysDown.empty() && Holds(_keysDown, name); }
+    bool GetKeyUp(std::string_view name) const { return !_keysUp.empty() && Holds(_keysUp, name); }
     // Whether the game's window is in front; a game in the background stands still.
     void SetFocused(bool focused) { _focused = focused; }
     bool focused() const { return _focused; }
@@ -60,6 +61,8 @@ public:
     void BeginFrame(std::vector<PointerEvent>& pointerEvents);
 
 private:
+    static bool Holds(const std::vector<std::string>& keys, std::string_view name);
+
     std::vector<PointerEvent> _pending;
     std::vector<std::string> _pendingKeys;
     std::vector<std::string> _keysDown;

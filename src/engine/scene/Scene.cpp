@@ -160,12 +160,16 @@ void Scene::ReleaseScratch() {
 
 void Scene::Enable(Component& c) {
     c._onEnableCalled = true;
-    if (!c._started) _pendingStart.push_back(&c);
+    if (c._started)
+        JoinHooks(c);
+    else
+        _pendingStart.push_back(&c);
     c.OnEnable();
 }
 
 void Scene::Disable(Component& c) {
     c._onEnableCalled = false;
+    if (c._started) LeaveHooks(c);
     c.OnDisable();
 }
 
@@ -208,7 +212,7 @@ void Scene::RunStarts() {
         Component* c = _startingNow[i];
         if (c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
-        JoinHooks(*c);
+        if (c->_onEnableCalled) JoinHooks(*c);
         c->Start();
     }
     _startingNow.clear();
@@ -252,25 +256,68 @@ void Scene::Tick(float frameSeconds) {
     }
 }
 
-// A component takes part in the per-step hooks from its start, in the order the components were attached.
+// A component takes part in the per-step hooks from its start while it is active and enabled, in the order
+// the components were attached: one switched off and on again steps where it stepped before.
 void Scene::JoinHooks(Component& c) {
-    auto before = [](const Component* a, const Component* b) { return a->_order < b->_order; };
-    for (auto* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
-        list->insert(std::upper_bound(list->begin(), list->end(), &c, before), &c);
+    if ((c._unusedHooks & Component::kFixedUpdateHook) == 0)
+        JoinList(_fixedUpdaters, c, Component::kFixedUpdateHook);
+    if ((c._unusedHooks & Component::kUpdateHook) == 0 && !c._updateHeld)
+        JoinList(_updaters, c, Component::kUpdateHook);
+    if ((c._unusedHooks & Component::kLateUpdateHook) == 0)
+        JoinList(_lateUpdaters, c, Component::kLateUpdateHook);
 }
 
-// A component whose hook turned out to be the default one leaves the hook's list after the loop.
-void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused) {
-    const size_t count = list.size();
-    bool leaving = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->isActiveAndEnabled()) continue;
-        (c->*hook)();
-        leaving |= (c->_unusedHooks & unused) != 0;
+void Scene::LeaveHooks(Component& c) {
+    c._liveHooks = 0;
+}
+
+void Scene::HoldUpdate(Component& c, bool held) {
+    if (c._updateHeld == held) return;
+    c._updateHeld = held;
+    if (!c._started || !c._onEnableCalled || (c._unusedHooks & Component::kUpdateHook) != 0) return;
+    if (held)
+        c._liveHooks &= static_cast<uint8_t>(~Component::kUpdateHook);
+    else
+        JoinList(_updaters, c, Component::kUpdateHook);
+}
+
+// One that left keeps its place in the list until the hook's next round passes it, so one switched off and
+// on again in between needs no search.
+void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) {
+    if ((c._liveHooks & hook) != 0) return;
+    c._liveHooks |= hook;
+    if ((c._listedHooks & hook) != 0) return;
+    c._listedHooks |= hook;
+    list.insert(std::upper_bound(list.begin(), list.end(), &c, StepsBefore), &c);
+    // One that joins behind the hook being run now is not run again in this round.
+    if (&list == _hookRunning && int64_t{c._order} <= _hookReached) ++_hookNext;
+}
+
+// The lists change as hooks switch objects on and off; the round goes on from the last component it passed.
+// The ones that left, and those whose hook turned out to be the default one, leave the list after the loop.
+void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook) {
+    bool sweep = false;
+    _hookRunning = &list;
+    _hookNext = 0;
+    _hookReached = -1;
+    while (_hookNext < list.size()) {
+        Component* c = list[_hookNext++];
+        _hookReached = c->_order;
+        if ((c->_liveHooks & hook) == 0) {
+            sweep = true;
+            continue;
+        }
+        (c->*run)();
+        sweep |= (c->_unusedHooks & hook) != 0;
     }
-    if (!leaving) return;
-    std::erase_if(list, [unused](const Component* c) { return (c->_unusedHooks & unused) != 0; });
+    _hookRunning = nullptr;
+    if (!sweep) return;
+    std::erase_if(list, [hook](Component* c) {
+        if ((c->_liveHooks & hook) != 0 && (c->_unusedHooks & hook) == 0) return false;
+        c->_listedHooks &= static_cast<uint8_t>(~hook);
+        c->_liveHooks &= static_cast<uint8_t>(~hook);
+        return true;
+    });
 }
 
 void Scene::FixedStep() {
@@ -295,6 +342,8 @@ void Scene::RegisterCollider(Collider2D& collider) {
     if (_colliderByArea.size() <= collider._area) _colliderByArea.resize(collider._area + 1, nullptr);
     _colliderByArea[collider._area] = &collider;
     _colliders.push_back(&collider);
+    // Room for every collider to be live at once, so that one coming to life in play never allocates.
+    _liveColliders.reserve(_colliders.capacity());
 }
 
 void Scene::ColliderLive(Collider2D& collider, bool live) {
@@ -312,7 +361,7 @@ void Scene::ColliderLive(Collider2D& collider, bool live) {
 }
 
 // Only the live colliders are posed; the others were switched off in the trigger world as they left. The
-// world is told of a switch or a layer only when it changed.
+// world is told of a switch, a layer or a pose only when it changed.
 void Scene::PhysicsStep() {
     for (Collider2D* c : _liveColliders) {
         if (!c->_registered) continue;
@@ -320,12 +369,14 @@ void Scene::PhysicsStep() {
             _triggers.SetEnabled(c->_area, true);
             c->_onInWorld = true;
         }
-        const Transform::Pose2D pose = c->transform().worldPose();
         if (const int layer = c->gameObject().layer; layer != c->_layerInWorld) {
             _triggers.SetLayer(c->_area, layer);
             c->_layerInWorld = layer;
         }
+        if (c->PoseUnchanged()) continue;
+        const Transform::Pose2D pose = c->transform().worldPose();
         _triggers.SetPose(c->_area, pose.position, pose.rotation, pose.scale);
+        c->NotePose();
     }
     _triggers.Step();
 }

@@ -154,7 +154,11 @@ private:
     void Disable(Component& component);
     void RunStarts();
     void JoinHooks(Component& c);
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), uint8_t unused);
+    void LeaveHooks(Component& c);
+    void HoldUpdate(Component& c, bool held);
+    void JoinList(std::vector<Component*>& list, Component& c, uint8_t hook);
+    static bool StepsBefore(const Component* a, const Component* b) { return a->_order < b->_order; }
+    void RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook);
     void FixedStep();
     void PhysicsStep();
     void DeliverTriggerEvents();
@@ -173,8 +177,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components; // in the order they were attached
-    // The started ones, for each per-step hook, less the components found to keep its default.
+    // The started ones that are active and enabled, for each per-step hook, in attach order, less the
+    // components found to keep its default; one that left stays until the hook's next round passes it.
     std::vector<Component*> _fixedUpdaters, _updaters, _lateUpdaters;
+    // The list whose hook runs now, where its round goes on and the attach order of the last one it ran.
+    std::vector<Component*>* _hookRunning = nullptr;
+    size_t _hookNext = 0;
+    int64_t _hookReached = -1; // none yet
     uint32_t _nextOrder = 0;
     // Moves on whenever the components that take trigger notifications may have changed.
     uint32_t _receiverRound = 1;

@@ -82,6 +82,7 @@ void EnemyManager::DataLoad() {
             if (auto* status = Monsters.back()->GetComponent<EnemyStatus>()) status->poolSlot = i;
         }
     }
+    monsterPlaces.Resize(Monsters.size());
     // 3. The shot, explosion and muzzle-effect pools.
     auto fill = [&](std::vector<GameObject*>& pool, const GameObject* origin, int count) {
         if (!origin) return;
@@ -264,6 +265,7 @@ bool EnemyManager::Alloc(GameObject& copied, const GameObject& origin) {
     // 2. On the field. On the reference engine a newly assigned controller starts in its entry state; here
     // that state, "Walk", is played explicitly.
     copied.SetActive(true);
+    if (status.poolSlot >= 0) monsterPlaces.Take(static_cast<size_t>(status.poolSlot));
     if (SpaceWorldCanvas) copied.transform.SetParent(&SpaceWorldCanvas->transform);
     if (animator) animator->Play("Walk");
     // 3. Around the field: x across it, then below or above it.
@@ -304,6 +306,7 @@ void EnemyManager::Free(GameObject& Monster, bool dieMonster) {
     }
     // 3.
     Monster.SetActive(false);
+    if (status && status->poolSlot >= 0) monsterPlaces.Release(static_cast<size_t>(status->poolSlot));
     CheckAllDie(dieMonster);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/PoolPlaces.h"
 #include "engine/scene/Component.h"
 
 #include "game/data/Enums.h"
@@ -65,6 +66,7 @@ public:
 
     // --- wave state ---
     std::vector<GameObject*> Monsters;
+    PoolPlaces monsterPlaces; // the places of Monsters that hold a monster on the field
     std::map<MonsterType, GameObject*> monsterByType;
     std::vector<ActorMonster> actorMonster;
     int monsterNo = 1;

@@ -57,6 +57,17 @@ void SoldierStatus::Awake() {
     if (_shifted[1]) _barBaseY = _shifted[1]->localPosition.y;
     _repairLayer = scene().layers().NameToLayer("Repair");
     _repairMoveLayer = scene().layers().NameToLayer("RepairMove");
+    // The stacks are listed when the soldier is made, so that handing a pooled soldier out allocates nothing.
+    if (WeaponStack) {
+        char name[24]; // "stack" and any int
+        for (int k = 1; k <= kStackCount; ++k) {
+            std::snprintf(name, sizeof name, "stack%d", k);
+            Transform* stack = WeaponStack->transform.Find(name);
+            if (!stack) continue;
+            dicStack[k] = &stack->gameObject();
+            dicStackPos[k] = stack->localPosition;
+        }
+    }
 }
 
 // --- life ----------------------------------------------------------------------------------------------
@@ -83,17 +94,6 @@ void SoldierStatus::InitData(const Protocol::SoldierData& sd, int thombValue, fl
     _pistolWeapon1 = true;
     _currentStack = 1;
     if (WeaponStack) WeaponStack->SetActive(false);
-
-    if (dicStack.empty() && WeaponStack) {
-        char name[24]; // "stack" and any int
-        for (int k = 1; k <= kStackCount; ++k) {
-            std::snprintf(name, sizeof name, "stack%d", k);
-            Transform* stack = WeaponStack->transform.Find(name);
-            if (!stack) continue;
-            dicStack[k] = &stack->gameObject();
-            dicStackPos[k] = stack->localPosition;
-        }
-    }
 
     if (attackDistance != 0.0f) triggerDistance = attackDistance;
     InitRepairData();

@@ -28,19 +28,22 @@ EdgeMarkers::Placement EdgeMarkers::Place(Vector2 target, Vector2 visibleMin, Ve
 
 void EdgeMarkers::LateUpdate() {
     size_t used = 0;
-    if (monsters && view) {
+    if (monsters && taken && view) {
         const Vector2 eye = view->position().xy();
-        for (GameObject* monster : *monsters) {
-            if (used == arrows.size()) break;
-            if (!monster->activeInHierarchy()) continue;
+        taken->ForEachTaken([&](size_t place) {
+            if (used == arrows.size()) return false;
+            if (place >= monsters->size()) return false;
+            const GameObject* monster = (*monsters)[place];
+            if (!monster->activeInHierarchy()) return true;
             const Vector2 at = (monster->transform.position().xy() - eye) * canvasUnitsPerWorldUnit;
             const Placement placement = Place(at, visibleMin, visibleMax, inset);
-            if (!placement.shown) continue;
+            if (!placement.shown) return true;
             GameObject& arrow = *arrows[used++];
             arrow.transform.localPosition = {placement.position.x, placement.position.y, 0.0f};
             arrow.transform.localRotation = placement.rotation;
             if (!arrow.activeSelf()) arrow.SetActive(true);
-        }
+            return true;
+        });
     }
     for (size_t i = used; i < arrows.size(); ++i)
         if (arrows[i]->activeSelf()) arrows[i]->SetActive(false);

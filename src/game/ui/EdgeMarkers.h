@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/PoolPlaces.h"
 #include "engine/scene/Component.h"
 
 namespace fm {
@@ -25,7 +26,8 @@ public:
     static Placement Place(Vector2 target, Vector2 visibleMin, Vector2 visibleMax, float inset);
 
     const std::vector<GameObject*>* monsters = nullptr; // the monster pool; its active entries are the wave
-    Transform* view = nullptr;                          // the camera
+    const PoolPlaces* taken = nullptr; // the pool's places that may hold one; only those are looked at
+    Transform* view = nullptr;         // the camera
     float canvasUnitsPerWorldUnit = 60.0f;
     Vector2 visibleMin, visibleMax; // the field's part of the canvas, between the top bar and the controls
     float inset = 30.0f;            // an arrow's centre from the edge of that part

@@ -1,6 +1,8 @@
 #include "engine/scene/Animator.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "engine/scene/RenderComponents.h"
 
@@ -86,8 +88,44 @@ TEST_F(Animations, AClipPlayedOnceRunsToItsLastKeyAndHoldsIt) {
         scene.Tick(1.0f / 60);
     EXPECT_EQ(glow.animationPose.alpha, 0.0f);
 
+    const float held = animator->stateTime();
+    EXPECT_NEAR(held, 0.8f, 1e-3f);
+    glow.animationPose.alpha = 0.7f; // written by someone else: a settled clip does not write it back
+    for (int i = 0; i < 30; ++i)
+        scene.Tick(1.0f / 60);
+    EXPECT_EQ(glow.animationPose.alpha, 0.7f);
+    EXPECT_NEAR(animator->stateTime(), held + 0.5f, 1e-3f) << "its time in the state runs on";
+
     animator->Play("Fade");
     EXPECT_EQ(glow.animationPose.alpha, 1.0f) << "played again, it starts over";
+    scene.Tick(0.1f);
+    EXPECT_NEAR(glow.animationPose.alpha, 0.8f, 1e-3f);
+    EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-6f);
+
+    for (int i = 0; i < 60; ++i)
+        scene.Tick(1.0f / 60);
+    animator->gameObject().SetActive(false);
+    animator->gameObject().SetActive(true);
+    scene.Tick(0.1f);
+    EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-6f) << "switched off, its time starts from nothing again";
+}
+
+// Looping clips stand exactly where fmod would put them, for times summed frame by frame and for any others.
+TEST(LoopTime, GivesExactlyWhatFmodGives) {
+    const float lengths[] = {0.5f, 1.0f, 0.35f, 1.0f / 3.0f, 0.8333333f, 2.4f, 1e-3f, 7.77f};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> anyTime(0.0f, 5000.0f);
+    for (float length : lengths) {
+        float summed = 0.0f;
+        for (int frame = 0; frame < 50000; ++frame) {
+            summed += frame % 3 == 0 ? 1.0f / 60 : 0.02f;
+            ASSERT_EQ(LoopTime(summed, length), std::fmod(summed, length)) << summed << " in " << length;
+            const float t = anyTime(random);
+            ASSERT_EQ(LoopTime(t, length), std::fmod(t, length)) << t << " in " << length;
+        }
+        for (float t : {0.0f, length, 2.0f * length, std::nextafter(length, 0.0f), 1e9f, 3e38f})
+            EXPECT_EQ(LoopTime(t, length), std::fmod(t, length)) << t << " in " << length;
+    }
 }
 
 } // namespace

@@ -134,6 +134,139 @@ TEST_F(FrameLoop, ComponentsStepInAttachOrderWhenTheyStartLate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"fixed a", "fixed b", "fixed c", "a", "b", "c"}));
 }
 
+// Steps as "a".."e"; in its per-frame hook one of them may switch others off and on, once.
+class Switcher final : public Component {
+public:
+    Switcher(std::vector<std::string>& journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
+    void Update() override {
+        _journal.push_back(_name);
+        for (auto [target, on, byObject] : moves) {
+            if (byObject)
+                target->gameObject().SetActive(on);
+            else
+                target->SetEnabled(on);
+        }
+        moves.clear();
+    }
+    struct Move {
+        Component* target;
+        bool on;
+        bool byObject; // the object's active flag rather than the component's own
+    };
+    std::vector<Move> moves;
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+// Switched off and on again, a component steps in its attach place; within a frame, one switched off
+// before its turn is skipped, one switched on before its turn still steps, and none steps twice.
+TEST_F(FrameLoop, SwitchingComponentsKeepsTheirAttachOrderWithinAndAcrossFrames) {
+    struct Step {
+        int mover;
+        int target;
+        bool on;
+        bool byObject;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> offBefore; // switched off (by object) before the frame
+        std::vector<Step> steps;
+        std::string frame, next;
+    };
+    const Case cases[] = {
+        {"off and on again between frames", {1, 3}, {}, "ace", "abcde"},
+        {"a later one switched off", {}, {{0, 2, false, true}}, "abde", "abde"},
+        {"a later one disabled", {}, {{1, 3, false, false}}, "abce", "abce"},
+        {"a later one switched on", {2}, {{0, 2, true, true}}, "abcde", "abcde"},
+        {"an earlier one switched on", {1}, {{3, 1, true, false}, {3, 1, true, true}}, "acde", "abcde"},
+        {"an earlier one switched off", {}, {{2, 0, false, true}}, "abcde", "bcde"},
+        {"itself off and on", {}, {{2, 2, false, false}, {2, 2, true, false}}, "abcde", "abcde"},
+        {"itself off, a later one on", {3}, {{2, 2, false, true}, {2, 3, true, true}}, "abcde", "abde"},
+    };
+    for (const Case& c : cases) {
+        test::TestServices w;
+        Scene s{w.services()};
+        std::vector<std::string> journal;
+        std::vector<Switcher*> all;
+        for (char name = 'a'; name <= 'e'; ++name)
+            all.push_back(
+                &s.CreateObject(std::string(1, name)).AddComponent<Switcher>(journal, std::string(1, name)));
+        s.Tick(0.0f);
+        for (int off : c.offBefore)
+            all[off]->gameObject().SetActive(false);
+        for (const Step& step : c.steps)
+            all[step.mover]->moves.push_back({all[step.target], step.on, step.byObject});
+        const auto frame = [&] {
+            journal.clear();
+            s.Tick(0.0f);
+            std::string order;
+            for (const std::string& name : journal)
+                order += name;
+            return order;
+        };
+        EXPECT_EQ(frame(), c.frame) << c.what;
+        for (int off : c.offBefore)
+            all[off]->gameObject().SetActive(true);
+        EXPECT_EQ(frame(), c.next) << c.what << ", the next frame";
+    }
+}
+
+// A component held out of the per-frame hook misses only that hook, and comes back where it stood, even
+// when it was switched off and on while held.
+TEST_F(FrameLoop, HeldComponentsSkipOnlyThePerFrameHookAndComeBackInPlace) {
+    class Holder final : public Component {
+    public:
+        Holder(std::vector<std::string>& journal, std::string name)
+            : _journal(journal), _name(std::move(name)) {}
+        void FixedUpdate() override { _journal.push_back("fixed " + _name); }
+        void Update() override {
+            _journal.push_back(_name);
+            if (holdSelf) HoldUpdates(true);
+        }
+        void LateUpdate() override { _journal.push_back("late " + _name); }
+        using Component::HoldUpdates;
+        bool holdSelf = false;
+
+    private:
+        std::vector<std::string>& _journal;
+        std::string _name;
+    };
+    std::vector<std::string> journal;
+    Holder& a = scene.CreateObject("A").AddComponent<Holder>(journal, "a");
+    Holder& b = scene.CreateObject("B").AddComponent<Holder>(journal, "b");
+    Holder& c = scene.CreateObject("C").AddComponent<Holder>(journal, "c");
+    scene.Tick(0.0f);
+    const auto frame = [&] {
+        journal.clear();
+        scene.Tick(0.02f);
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+
+    b.holdSelf = true; // holds itself while its hook runs: the one after it still steps
+    EXPECT_EQ(frame(),
+              (Journal{"fixed a", "fixed b", "fixed c", "a", "b", "c", "late a", "late b", "late c"}));
+    b.holdSelf = false;
+    EXPECT_TRUE(b.updatesHeld());
+    EXPECT_EQ(frame(), (Journal{"fixed a", "fixed b", "fixed c", "a", "c", "late a", "late b", "late c"}));
+
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    a.HoldUpdates(true);
+    EXPECT_EQ(frame(), (Journal{"fixed a", "fixed b", "fixed c", "c", "late a", "late b", "late c"}))
+        << "switched off and on, a held one stays held";
+
+    c.SetEnabled(false);
+    b.HoldUpdates(false);
+    a.HoldUpdates(false);
+    c.SetEnabled(true);
+    EXPECT_EQ(frame(),
+              (Journal{"fixed a", "fixed b", "fixed c", "a", "b", "c", "late a", "late b", "late c"}));
+}
+
 class Waiter : public Component {
 public:
     Routine WaitThenMark(float seconds) {

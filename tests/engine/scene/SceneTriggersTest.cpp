@@ -114,6 +114,40 @@ TEST_F(SceneTriggers, ChildAreasMoveWithTheirParentsAndLayersFilter) {
         << "the layer matrix applies from the next step";
 }
 
+// An area follows every change up its chain: a grandparent's turn or scale, a new parent, and a chain
+// deeper than most.
+TEST_F(SceneTriggers, AreasFollowEveryChangeUpTheirChain) {
+    GameObject& base = scene.CreateObject("Base");
+    GameObject& arm = scene.CreateObject("Arm", &base.transform);
+    GameObject* at = &arm;
+    for (int i = 0; i < 4; ++i) // a deep chain under the arm
+        at = &scene.CreateObject("Link", &at->transform);
+    Body("Tip", {2, 0, 0}, 0.3f, &arm.transform);
+    Body("Deep", {0, 2, 0}, 0.3f, &at->transform);
+    Body("Target", {0, 2, 0}, 0.3f);
+    Body("Far", {10, 2, 0}, 0.3f);
+    GameObject& other = scene.CreateObject("Other");
+    other.transform.localPosition = {10, 0, 0};
+    Step();
+    EXPECT_EQ(journal, (Lines{"Deep enter Target", "Target enter Deep"}));
+
+    base.transform.localRotation = 90.0f; // the tip swings from (2, 0) to (0, 2), the deep one away
+    Step();
+    EXPECT_EQ(journal,
+              (Lines{"Deep leave Target", "Target enter Tip", "Target leave Deep", "Tip enter Target"}));
+
+    base.transform.localScale = {3, 3, 1}; // the tip goes out to (0, 6)
+    Step();
+    EXPECT_EQ(journal, (Lines{"Target leave Tip", "Tip leave Target"}));
+
+    base.transform.localScale = {1, 1, 1};
+    Step();
+    EXPECT_EQ(journal, (Lines{"Target enter Tip", "Tip enter Target"}));
+    arm.transform.SetParent(&other.transform, false); // the same numbers under another parent, at (10, 0)
+    Step();
+    EXPECT_EQ(journal, (Lines{"Deep enter Far", "Far enter Deep", "Target leave Tip", "Tip leave Target"}));
+}
+
 // Hears only the layers it names (-1 for none); moves the other object to a layer, when asked, as it hears
 // of it.
 class LayerListener : public Contacts {

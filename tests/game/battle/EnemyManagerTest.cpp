@@ -121,6 +121,13 @@ TEST_F(Waves, AStageSpawnsOneMonsterPerFixedStepInQueueOrderAroundTheField) {
         EXPECT_EQ(static_cast<int>(actor.status->MonsterType), queued[i]);
         EXPECT_EQ(actor.monster->layer, scene.layers().NameToLayer("Monster"));
     }
+    // The taken places are exactly the living monsters' slots.
+    std::set<int> living, taken;
+    for (const EnemyManager::ActorMonster& actor : enemies->actorMonster)
+        living.insert(actor.status->poolSlot);
+    enemies->monsterPlaces.ForEachTaken(
+        [&](size_t place) { return taken.insert(static_cast<int>(place)).second; });
+    EXPECT_EQ(taken, living);
     for (const EnemyManager::ActorMonster& actor : enemies->actorMonster) {
         // Spawned in the last few steps; none has walked far yet.
         Vector3 p = actor.monster->transform.position();
@@ -172,6 +179,9 @@ TEST_F(Waves, StageEndFreesEveryMonsterWithoutCreditAndEmptiesTheQueue) {
     EXPECT_TRUE(enemies->actorMonster.empty());
     EXPECT_TRUE(enemies->currentStageMonster.empty());
     EXPECT_FALSE(enemies->Started);
+    int taken = 0;
+    enemies->monsterPlaces.ForEachTaken([&](size_t) { return ++taken > 0; });
+    EXPECT_EQ(taken, 0) << "every place is given back";
     for (GameObject* slot : enemies->Monsters) {
         EXPECT_FALSE(slot->activeSelf());
         EXPECT_EQ(status(*slot).MonsterNo, 0);

@@ -63,6 +63,8 @@ protected:
                 pool.push_back(&monster);
             }
             markers->monsters = &pool;
+            taken.Resize(pool.size());
+            markers->taken = &taken;
             for (int i = 0; i < 2; ++i) {
                 GameObject& arrow = scene.CreateObject("Arrow", &canvas.transform);
                 arrow.SetActive(false);
@@ -73,6 +75,7 @@ protected:
 
     void Place(int monster, Vector2 world) {
         pool[monster]->SetActive(true);
+        taken.Take(static_cast<size_t>(monster));
         pool[monster]->transform.localPosition = {world.x, world.y, 0.0f};
     }
     int Shown() const {
@@ -86,6 +89,7 @@ protected:
     Scene scene{services.services()};
     EdgeMarkers* markers = nullptr;
     std::vector<GameObject*> pool;
+    PoolPlaces taken;
 };
 
 TEST_F(EdgeMarkersSceneTest, ArrowsFollowTheActiveMonstersOutOfSightOnly) {
@@ -101,11 +105,17 @@ TEST_F(EdgeMarkersSceneTest, ArrowsFollowTheActiveMonstersOutOfSightOnly) {
     scene.Tick(1.0f / 60);
     EXPECT_EQ(Shown(), 2);
 
-    pool[1]->SetActive(false); // killed: the arrows go to those still out of sight
+    pool[1]->SetActive(
+        false); // killed (its place not yet given back): the arrows go to those still out of sight
     pool[2]->transform.localPosition = {10.0f, 2.0f, 0.0f};
     scene.Tick(1.0f / 60);
     EXPECT_EQ(Shown(), 1);
     EXPECT_FLOAT_EQ(markers->arrows[0]->transform.localRotation, 180.0f);
+
+    pool[4]->SetActive(true); // out of sight but in no taken place: not one of the wave
+    pool[4]->transform.localPosition = {-20.0f, 0.0f, 0.0f};
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(Shown(), 1);
 
     markers->gameObject().SetActive(false); // the run's controls hidden: no arrow stays behind
     EXPECT_EQ(Shown(), 0);
