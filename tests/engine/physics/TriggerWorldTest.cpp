@@ -464,6 +464,133 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
     EXPECT_GT(changes, 2000); // the scene keeps changing, or the comparison proves little
 }
 
+// A big scene where most areas stand still and each step a few arrive, leave, jump, change layer or come
+// back, on their own or several of one kind at once: the world folds each change in and, step after step
+// and through the occasional rebuild, reports exactly the pairs and events of a world built afresh.
+TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
+    enum class Change { Arrive, Jump, Nudge, Leave, Disable, Rejoin, Relayer, ArriveHuge };
+    struct Case {
+        std::string name;
+        std::vector<Change> changes; // drawn from at random, a few each step
+        int perStep;
+    };
+    const std::vector<Case> cases = {
+        {"every kind, one at a time",
+         {Change::Arrive, Change::Jump, Change::Nudge, Change::Leave, Change::Disable, Change::Rejoin,
+          Change::Relayer},
+         1},
+        {"every kind, a few at once",
+         {Change::Arrive, Change::Jump, Change::Nudge, Change::Leave, Change::Disable, Change::Rejoin,
+          Change::Relayer},
+         6},
+        {"arrivals and leaves", {Change::Arrive, Change::Leave}, 4},
+        {"areas nudged across their margins", {Change::Nudge}, 8},
+        {"huge areas now and then", {Change::ArriveHuge, Change::Arrive, Change::Jump, Change::Leave}, 3},
+    };
+    constexpr AreaId kSlots = 260;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> field(-20, 20), extent(0.2f, 2.5f), chance(0, 1);
+        std::uniform_int_distribution<int> layerOf(0, 2);
+        struct Area {
+            Placement placement;
+            int layer = 0;
+            bool enabled = true;
+            bool inUse = false;
+        };
+        std::vector<Area> areas(kSlots);
+        TriggerWorld world(2.0f);
+        world.SetLayerCollision(1, 2, false);
+        auto randomPlacement = [&](int i) {
+            Placement s = i % 3 == 0 ? Circle(extent(random) / 2) : Box(extent(random), extent(random));
+            if (i % 5 == 1) s = s.Turned(chance(random) * 360);
+            return s.At(field(random), field(random));
+        };
+        auto add = [&](const Placement& placement) {
+            const int layer = layerOf(random);
+            const AreaId id = placement.AddTo(world, layer);
+            ASSERT_LT(id, kSlots);
+            areas[id] = {placement, layer, true, true};
+        };
+        for (int i = 0; i < 200; ++i)
+            add(randomPlacement(i));
+        auto pose = [&](AreaId id) {
+            const Placement& p = areas[id].placement;
+            world.SetPose(id, p.position, p.rotation, p.scale);
+        };
+        std::vector<std::vector<bool>> before(kSlots, std::vector<bool>(kSlots, false));
+        int events = 0;
+        for (int step = 0; step < 150; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            std::vector<bool> rejoined(kSlots, false);
+            for (int k = 0; k < c.perStep; ++k) {
+                const Change change = c.changes[random() % c.changes.size()];
+                const auto id = static_cast<AreaId>(random() % kSlots);
+                Area& area = areas[id];
+                const bool inUse = area.inUse;
+                const bool room = std::count_if(areas.begin(), areas.end(), [](const Area& a) {
+                                      return a.inUse;
+                                  }) < static_cast<int>(kSlots) - 20;
+                if ((change == Change::Arrive || change == Change::ArriveHuge) && !room) {
+                } else if (change == Change::Arrive) {
+                    add(randomPlacement(static_cast<int>(random() % 15)));
+                } else if (change == Change::ArriveHuge) {
+                    add(Box(60, 40).At(field(random), field(random)));
+                } else if (!inUse) {
+                } else if (change == Change::Jump) {
+                    area.placement.position = {field(random), field(random)};
+                    pose(id);
+                } else if (change == Change::Nudge) {
+                    area.placement.position += Vector2{0.5f, -0.4f};
+                    pose(id);
+                } else if (change == Change::Leave) {
+                    area.inUse = false;
+                    world.Remove(id);
+                } else if (change == Change::Disable) {
+                    rejoined[id] = rejoined[id] || area.enabled;
+                    area.enabled = !area.enabled;
+                    world.SetEnabled(id, area.enabled);
+                } else if (change == Change::Rejoin && area.enabled) {
+                    rejoined[id] = true;
+                    world.SetEnabled(id, false);
+                    world.SetEnabled(id, true);
+                } else if (change == Change::Relayer) {
+                    area.layer = layerOf(random);
+                    world.SetLayer(id, area.layer);
+                }
+            }
+            world.Step();
+
+            TriggerWorld fresh;
+            fresh.SetLayerCollision(1, 2, false);
+            for (const Area& area : areas) {
+                AreaId id = area.placement.AddTo(fresh, area.layer);
+                fresh.SetEnabled(id, area.enabled && area.inUse);
+            }
+            fresh.Step();
+            Events leaves, enters;
+            int mismatches = 0;
+            for (AreaId a = 0; a < kSlots; ++a) {
+                for (AreaId b = a + 1; b < kSlots; ++b) {
+                    const bool now = fresh.Touching(a, b);
+                    mismatches += world.Touching(a, b) != now;
+                    const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
+                    if (before[a][b] && (!now || again))
+                        leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
+                    if (now && (!before[a][b] || again))
+                        enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
+                    before[a][b] = now;
+                }
+            }
+            ASSERT_EQ(mismatches, 0);
+            ASSERT_EQ(TakeEvents(world), Concat({leaves, enters}));
+            events += static_cast<int>(leaves.size() + enters.size());
+        }
+        EXPECT_GT(events, 100); // the scene keeps changing, or the comparison proves little
+    }
+}
+
 class TriggerWorldTest : public ::testing::Test {
 protected:
     AreaId BoxAt(float x, float y, int layer = 0) { return Box(1, 1).At(x, y).AddTo(world, layer); }
