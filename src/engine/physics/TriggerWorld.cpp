@@ -26,6 +26,9 @@ constexpr size_t kInsertionSortLimit = 16;
 // Pairs reserved per area as the areas are made.
 constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
+// The grid is built anew once more than one area in this many has been found again since it was built.
+constexpr size_t kRebuildShare = 8;
+constexpr uint32_t kNoCell = ~uint32_t{0};
 
 int32_t CellCoord(float v, float inverseCellSize) {
     return static_cast<int32_t>(std::clamp(std::floor(v * inverseCellSize), -kCellLimit, kCellLimit));
@@ -97,6 +100,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _rejoined.emplace_back();
         _loose.emplace_back();
         _outlines.emplace_back();
+        _refindFlags.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
         // Room for a fair number of pairs per area, made while the areas are created (as the scene is
         // built), so that a busier moment than any before seldom grows the pair lists in play.
@@ -108,6 +112,11 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_next, kCandidatesPerPair * pairs);
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
+        Reserve(_found, pairs);
+        Reserve(_foldedPairs, kCandidatesPerPair * pairs);
+        Reserve(_foldedTouching, kCandidatesPerPair * pairs);
+        Reserve(_refinding, _areas.size());
+        Reserve(_stale, _areas.size());
         Reserve(_active, _areas.size());
         Reserve(_byLayer, _areas.size());
         Reserve(_oversized, _areas.size());
@@ -116,7 +125,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
     area = Area{};
     _rejoined[id] = 0;
     _outlines[id] = Outline{};
-    _regroup = true;
+    Refind(id);
     area.kind = kind;
     area.inUse = true;
     area.enabled = true;
@@ -161,15 +170,16 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     Area& area = _areas[id];
     if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
     if (!enabled) _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
-    if (!area.enabled && enabled) _regroup = true;
+    const bool arrives = !area.enabled && enabled;
     area.enabled = enabled;
+    if (arrives) Refind(id);
     MarkEnabled(id, enabled);
 }
 
 void TriggerWorld::SetLayer(AreaId id, int layer) {
     if (!Live(id) || _areas[id].layer == layer) return;
     _areas[id].layer = layer;
-    _regroup = true;
+    Refind(id);
 }
 
 void TriggerWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
@@ -210,22 +220,24 @@ void TriggerWorld::Step() {
         Area& area = _areas[id];
         if (area.dirty) {
             UpdateShape(id);
-            if (!StaysInside(id)) _regroup = true;
+            if (!StaysInside(id)) Refind(id);
             area.dirty = false;
             area.stillSteps = 0;
         } else if (area.stillSteps < kStandingSteps) {
             ++area.stillSteps;
         }
     });
-    const bool regroup = _regroup;
-    if (regroup) {
+    if (!_regroup && !_refinding.empty() && !FoldInRefound()) _regroup = true;
+    if (_regroup) {
         FindCandidates();
         TestCandidates();
+        DiffPairs();
+    } else if (_folded) {
         DiffPairs();
     } else {
         RetestCandidates();
     }
-    _regroupedLastStep = regroup;
+    _folded = false;
     _touching.swap(_next);
     for (Outline& outline : _outlines)
         outline.flags &= ~kChanged;
@@ -285,17 +297,46 @@ float Slack(float cx, float cy, float reach) {
 bool TriggerWorld::StaysInside(AreaId id) const {
     const Shape& s = _shapes[id];
     const Loose& l = _loose[id];
-    if (!s.valid || _exactFinding) return false;
+    if (!s.valid) return false;
     float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
     return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
            s.radius <= l.radius;
 }
 
 void TriggerWorld::FindCandidates() {
-    _exactFinding = _regroupedLastStep;
     BuildGrid();
     CollectPairs();
     _regroup = false;
+    for (AreaId id : _stale)
+        _refindFlags[id] = 0;
+    _stale.clear();
+    for (AreaId id : _refinding)
+        _refindFlags[id] = 0;
+    _refinding.clear();
+}
+
+// Sets the area's loose bounds and cell range from its shape, and whether it takes part.
+bool TriggerWorld::Loosen(AreaId id) {
+    const Area& area = _areas[id];
+    Shape& shape = _shapes[id];
+    // Never inside: the area's next change finds its candidates again.
+    _loose[id] = {0.0f, 0.0f, -1.0f, -1.0f, -1.0f};
+    _outlines[id].flags &= ~kTakesPart;
+    bool layerValid = area.layer >= 0 && area.layer < 32;
+    if (!area.enabled || !shape.valid || !layerValid || _layerMasks[area.layer] == 0) return false;
+    shape.collidesWith = _layerMasks[area.layer];
+    _outlines[id].flags |= kTakesPart;
+    // The slack, twice, keeps the shape inside however the test of it rounds; at the grid it also lets
+    // areas meeting exactly on a grid line share a cell however their bounds round.
+    float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
+    const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+    Loose& loose = _loose[id];
+    loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
+    const float rx = loose.hx + loose.radius + slack;
+    const float ry = loose.hy + loose.radius + slack;
+    _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
+                   CellCoord(loose.cx + rx, _inverseCellSize), CellCoord(loose.cy + ry, _inverseCellSize)};
+    return true;
 }
 
 void TriggerWorld::BuildGrid() {
@@ -306,35 +347,13 @@ void TriggerWorld::BuildGrid() {
     for (Outline& outline : _outlines)
         outline.flags &= ~kTakesPart;
     ForEachEnabled([&](AreaId id) {
-        const Area& area = _areas[id];
-        Shape& shape = _shapes[id];
-        // Never inside: the area's next change finds the candidates again.
-        _loose[id] = {0.0f, 0.0f, -1.0f, -1.0f, -1.0f};
-        bool layerValid = area.layer >= 0 && area.layer < 32;
-        if (!shape.valid || !layerValid || _layerMasks[area.layer] == 0) return;
-        shape.collidesWith = _layerMasks[area.layer];
-        _outlines[id].flags |= kTakesPart;
-        // The slack, twice, keeps the shape inside however the test of it rounds; at the grid it also lets
-        // areas meeting exactly on a grid line share a cell however their bounds round.
-        float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
-        Loose& loose = _loose[id];
-        if (_exactFinding) {
-            loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
-        } else {
-            const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
-            loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
-        }
-        const float rx = loose.hx + loose.radius + slack;
-        const float ry = loose.hy + loose.radius + slack;
-        _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
-                       CellCoord(loose.cx + rx, _inverseCellSize),
-                       CellCoord(loose.cy + ry, _inverseCellSize)};
+        if (!Loosen(id)) return;
         int64_t cells = _ranges[id].cells();
         if (cells > kMaxCellsPerArea) {
             _oversized.push_back(id);
         } else {
             _active.push_back(id);
-            ++layerStart[area.layer + 1];
+            ++layerStart[_areas[id].layer + 1];
             listings += static_cast<size_t>(cells);
         }
     });
@@ -520,11 +539,164 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 
 } // namespace
 
-// Of two areas the grid paired: with loose bounds, a candidate; with the areas' own bounds, a candidate if
-// the shapes touch, which is all but decided unless one of them is a turned box.
-bool TriggerWorld::Candidate(AreaId a, AreaId b) const {
-    return !_exactFinding || ((_outlines[a].flags | _outlines[b].flags) & kTurned) == 0 ||
-           TurnedOverlap(_shapes[a], _shapes[b]);
+void TriggerWorld::Refind(AreaId id) {
+    if ((_refindFlags[id] & kRefinding) != 0) return;
+    _refindFlags[id] |= kRefinding;
+    _refinding.push_back(id);
+}
+
+uint32_t TriggerWorld::FindCell(int32_t cx, int32_t cy) const {
+    uint64_t key = CellKey(cx, cy);
+    auto mask = static_cast<uint32_t>(_slotKeys.size() - 1);
+    for (uint32_t slot = CellHash(key) & mask;; slot = (slot + 1) & mask) {
+        if (_slotKeys[slot] == key) return _slotCells[slot];
+        if (_slotKeys[slot] == kEmptySlot) return kNoCell;
+    }
+}
+
+// Finds the candidates of the areas that arrived, changed layer or left their loose bounds, and only
+// theirs: the grid keeps everyone else's listings, and the areas found again since it was built are
+// paired among themselves directly. Their old candidates are dropped and the new ones merged in. Gives
+// up, so that the grid is built anew, once too many areas have been found again since it was.
+bool TriggerWorld::FoldInRefound() {
+    size_t stale = _stale.size();
+    for (AreaId id : _refinding) {
+        if (Loosen(id) && _ranges[id].cells() > kMaxCellsPerArea) return false;
+        stale += (_refindFlags[id] & kStale) == 0;
+    }
+    if (stale * kRebuildShare > _areas.size() || _slotKeys.empty()) return false;
+    for (AreaId id : _refinding) {
+        if ((_refindFlags[id] & kStale) != 0) continue;
+        _refindFlags[id] |= kStale;
+        _stale.push_back(id);
+    }
+
+    _found.clear();
+    const Listing* listings = _cellListings.data();
+    for (AreaId a : _refinding) {
+        if ((_outlines[a].flags & kTakesPart) == 0) continue;
+        const Listing la = ListingOf(a);
+        const uint32_t collidesWith = _shapes[a].collidesWith;
+        // Takes part, and meets a on its layer with its loose bounds.
+        auto meets = [&](AreaId b, int layer) {
+            const Loose& lb = _loose[b];
+            return (_outlines[b].flags & kTakesPart) != 0 && ((collidesWith >> layer) & 1u) != 0 &&
+                   RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
+                                  la.radius + lb.radius);
+        };
+        const CellRange& r = _ranges[a];
+        for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
+            for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                const uint32_t cell = FindCell(cx, cy);
+                if (cell == kNoCell) continue;
+                const uint32_t present = _cellLayers[cell];
+                const uint32_t layers = collidesWith & present;
+                if (layers == 0) continue;
+                // A listing found again since the grid was built is out of date; a pair sharing several
+                // cells counts only in the first of them.
+                auto test = [&](uint32_t j, uint32_t end) {
+                    for (; j < end; ++j) {
+                        const Listing& lb = listings[j];
+                        const bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
+                                         RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx,
+                                                        la.hy + lb.hy, la.radius + lb.radius);
+                        if (hit && (_refindFlags[lb.id] & kStale) == 0 &&
+                            (_outlines[lb.id].flags & kTakesPart) != 0)
+                            _found.push_back(PairKey(a, lb.id));
+                    }
+                };
+                if ((present & (present - 1)) == 0) {
+                    test(_cellStart[cell], _cellStart[cell + 1]);
+                    continue;
+                }
+                for (uint32_t r = _runStart[cell]; r < _runStart[cell + 1]; ++r) {
+                    if (((layers >> _runs[r].layer) & 1u) != 0) test(_runs[r].begin, _runs[r].end);
+                }
+            }
+        }
+        for (AreaId b : _oversized) {
+            if ((_refindFlags[b] & kStale) == 0 && meets(b, _areas[b].layer)) _found.push_back(PairKey(a, b));
+        }
+        // Two areas both found again this step pair once, when the lower id is visited.
+        for (AreaId b : _stale) {
+            if (b == a || ((_refindFlags[b] & kRefinding) != 0 && b < a)) continue;
+            if (meets(b, _areas[b].layer)) _found.push_back(PairKey(a, b));
+        }
+    }
+    std::sort(_found.begin(), _found.end());
+    MergeFound();
+    for (AreaId id : _refinding)
+        _refindFlags[id] &= ~kRefinding;
+    _refinding.clear();
+    _folded = true;
+    return true;
+}
+
+// The candidates without those of the areas found again, merged with the ones just found, in order. A kept
+// pair keeps its outcome unless an area of it changed; a found pair is tested. The touching pairs go to the
+// next list, for the diff.
+void TriggerWorld::MergeFound() {
+    const size_t n = _candidatePairs.size();
+    const size_t found = _found.size();
+    Reserve(_foldedPairs, n + found);
+    Reserve(_foldedTouching, n + found);
+    Reserve(_next, n + found);
+    Reserve(_candidateGroups, _areas.size());
+    _foldedPairs.resize(n + found);
+    _foldedTouching.resize(n + found);
+    _next.resize(n + found);
+    _candidateGroups.clear();
+    // Read through plain pointers: the outcomes and flags are bytes, which the compiler must assume alias
+    // everything.
+    const Outline* outlines = _outlines.data();
+    const uint8_t* refind = _refindFlags.data();
+    const uint64_t* keys = _candidatePairs.data();
+    const uint8_t* outcomes = _candidateTouching.data();
+    const uint64_t* fresh = _found.data();
+    uint64_t* pairs = _foldedPairs.data();
+    uint8_t* touchingOut = _foldedTouching.data();
+    uint64_t* next = _next.data();
+    size_t count = 0, touching = 0;
+    AreaId group = ~AreaId{0};
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < n && ((refind[keys[i] >> 32] | refind[keys[i] & 0xFFFFFFFFu]) & kRefinding) != 0)
+            ++i;
+        uint64_t key;
+        bool hit;
+        if (j < found && (i == n || fresh[j] < keys[i])) {
+            key = fresh[j++];
+            const auto a = static_cast<AreaId>(key >> 32);
+            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+            hit = Overlap(outlines[a], outlines[b], a, b);
+        } else if (i < n) {
+            key = keys[i];
+            const auto a = static_cast<AreaId>(key >> 32);
+            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
+            const bool changed = ((outlines[a].flags | outlines[b].flags) & kChanged) != 0;
+            hit = changed ? Overlap(outlines[a], outlines[b], a, b) : outcomes[i] != 0;
+            ++i;
+        } else {
+            break;
+        }
+        const auto a = static_cast<AreaId>(key >> 32);
+        if (a != group) {
+            if (!_candidateGroups.empty()) _candidateGroups.back().end = static_cast<uint32_t>(count);
+            _candidateGroups.push_back({a, 0});
+            group = a;
+        }
+        pairs[count] = key;
+        touchingOut[count] = hit;
+        ++count;
+        next[touching] = key;
+        touching += hit;
+    }
+    if (!_candidateGroups.empty()) _candidateGroups.back().end = static_cast<uint32_t>(count);
+    _foldedPairs.resize(count);
+    _foldedTouching.resize(count);
+    _next.resize(touching);
+    _candidatePairs.swap(_foldedPairs);
+    _candidateTouching.swap(_foldedTouching);
 }
 
 // Visits the areas in ascending id order and pairs each with the higher ids of its cells, on the layers it
@@ -611,7 +783,7 @@ void TriggerWorld::CollectPairs() {
         }
         size_t group = _candidatePairs.size();
         for (size_t i = 0; i < count; ++i)
-            if (Candidate(a, candidates[i])) _candidatePairs.push_back(PairKey(a, candidates[i]));
+            _candidatePairs.push_back(PairKey(a, candidates[i]));
         if (_candidatePairs.size() - group > kInsertionSortLimit) {
             SortGroup(group);
             continue;
@@ -635,7 +807,7 @@ void TriggerWorld::CollectPairs() {
             if (((_shapes[a].collidesWith >> _areas[b].layer) & 1u) &&
                 RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
                                la.radius + lb.radius)) {
-                if (Candidate(a, b)) _candidatePairs.push_back(PairKey(a, b));
+                _candidatePairs.push_back(PairKey(a, b));
             }
         };
         for (AreaId b : _active)
@@ -725,12 +897,6 @@ void TriggerWorld::TestCandidates() {
     }
     Reserve(_next, n);
     Reserve(_candidateTouching, n);
-    if (_exactFinding) {
-        // Found with the areas' own bounds, every candidate touches.
-        _next.assign(_candidatePairs.begin(), _candidatePairs.end());
-        _candidateTouching.assign(n, 1);
-        return;
-    }
     _next.resize(n);
     _candidateTouching.resize(n);
     size_t count = 0;

@@ -149,12 +149,16 @@ private:
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
     bool StaysInside(AreaId id) const;
+    void Refind(AreaId id);
+    bool Loosen(AreaId id);
     void FindCandidates();
     void BuildGrid();
+    uint32_t FindCell(int32_t cx, int32_t cy) const;
+    bool FoldInRefound();
+    void MergeFound();
     Listing ListingOf(AreaId id) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
     void Rehash(size_t slots);
-    bool Candidate(AreaId a, AreaId b) const;
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
@@ -176,14 +180,20 @@ private:
     std::vector<Shape> _shapes;
     std::vector<Loose> _loose;
     std::vector<Outline> _outlines;
-    // The candidates must be found again before the next pair test: an area arrived, changed layer or left
-    // its loose bounds, or the layer matrix changed.
+    // All candidates must be found again, with the grid built anew: the layer matrix changed.
     bool _regroup = true;
-    // The candidates were found with the areas' own bounds: in a scene that found them again at the step
-    // before, margins buy nothing, and without them the candidates are just the touching pairs. They stand
-    // only until an area changes.
-    bool _exactFinding = false;
-    bool _regroupedLastStep = false;
+    // The areas whose own candidates must be found again before the next pair test: they arrived, changed
+    // layer or left their loose bounds.
+    std::vector<AreaId> _refinding;
+    // The areas found again since the grid was built: their listings there are out of date.
+    std::vector<AreaId> _stale;
+    std::vector<uint8_t> _refindFlags; // by area id: kRefinding, kStale
+    static constexpr uint8_t kRefinding = 1;
+    static constexpr uint8_t kStale = 2;
+    bool _folded = false;         // this step's candidates were merged, not retested
+    std::vector<uint64_t> _found; // candidate pairs of the areas found again, sorted
+    std::vector<uint64_t> _foldedPairs;
+    std::vector<uint8_t> _foldedTouching;
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
