@@ -26,8 +26,15 @@ constexpr size_t kInsertionSortLimit = 16;
 // Pairs reserved per area as the areas are made.
 constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
+// Grid cells reserved per area as the areas are made: a loose area lies in a few.
+constexpr size_t kListingsPerArea = 4;
 // The grid is built anew once more than one area in this many has been found again since it was built.
 constexpr size_t kRebuildShare = 8;
+// A scene that finds the candidates of more than one area in this many again right after they were found
+// with margins moves too much for margins: it finds them with the areas' own bounds until a probe, every
+// this many builds, tries margins again.
+constexpr size_t kBusyShare = 64;
+constexpr int kExactBuildsPerProbe = 16;
 constexpr uint32_t kNoCell = ~uint32_t{0};
 
 int32_t CellCoord(float v, float inverseCellSize) {
@@ -120,6 +127,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_active, _areas.size());
         Reserve(_byLayer, _areas.size());
         Reserve(_oversized, _areas.size());
+        MakeGridRoom(kListingsPerArea * _areas.size());
     }
     Area& area = _areas[id];
     area = Area{};
@@ -227,7 +235,18 @@ void TriggerWorld::Step() {
             ++area.stillSteps;
         }
     });
-    if (!_regroup && !_refinding.empty() && !FoldInRefound()) _regroup = true;
+    if (!_regroup && !_refinding.empty()) {
+        if (_exactFinding) {
+            // Candidates found with the areas' own bounds stand only until an area changes.
+            _regroup = true;
+        } else if (_builtLastStep && _refinding.size() * kBusyShare > _active.size() + _oversized.size()) {
+            _regroup = true;
+            _findExactly = true;
+        } else if (!FoldInRefound()) {
+            _regroup = true;
+        }
+    }
+    _builtLastStep = _regroup;
     if (_regroup) {
         FindCandidates();
         TestCandidates();
@@ -297,13 +316,18 @@ float Slack(float cx, float cy, float reach) {
 bool TriggerWorld::StaysInside(AreaId id) const {
     const Shape& s = _shapes[id];
     const Loose& l = _loose[id];
-    if (!s.valid) return false;
+    if (!s.valid || _exactFinding) return false;
     float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
     return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
            s.radius <= l.radius;
 }
 
 void TriggerWorld::FindCandidates() {
+    if (_findExactly && ++_exactBuilds > kExactBuildsPerProbe) {
+        _findExactly = false;
+        _exactBuilds = 0;
+    }
+    _exactFinding = _findExactly;
     BuildGrid();
     CollectPairs();
     _regroup = false;
@@ -329,9 +353,13 @@ bool TriggerWorld::Loosen(AreaId id) {
     // The slack, twice, keeps the shape inside however the test of it rounds; at the grid it also lets
     // areas meeting exactly on a grid line share a cell however their bounds round.
     float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
-    const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
     Loose& loose = _loose[id];
-    loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
+    if (_exactFinding) {
+        loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
+    } else {
+        const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+        loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
+    }
     const float rx = loose.hx + loose.radius + slack;
     const float ry = loose.hy + loose.radius + slack;
     _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
@@ -358,36 +386,10 @@ void TriggerWorld::BuildGrid() {
         }
     });
 
-    // Capacity for the worst case up front, so that filling the grid never reallocates.
-    Reserve(_cellX, listings);
-    Reserve(_cellY, listings);
-    Reserve(_cellStart, listings + 1);
-    Reserve(_cellCursor, listings + 1);
-    Reserve(_cellLayers, listings);
-    Reserve(_runStart, listings + 1);
-    Reserve(_runs, listings);
-    Reserve(_runCursor, listings);
-    Reserve(_entryCells, listings);
-    Reserve(_cellListings, listings);
-    _columns.Reserve(listings);
-    Reserve(_hits, listings);
+    MakeGridRoom(listings);
     _hits.resize(listings);
-    Reserve(_candidates, listings);
     _candidates.resize(listings);
     _entryStart.resize(_areas.size());
-    // No area pairs with more areas than there are.
-    Reserve(_merged, _areas.size());
-    Reserve(_stretches, _areas.size() + 1);
-    if (_slotKeys.empty()) Rehash(256);
-    // Each cell holds a listing at least: sized by the listings, the cell table stops growing once they do.
-    Reserve(_cellX, listings);
-    Reserve(_cellY, listings);
-    Reserve(_cellStart, listings + 1);
-    Reserve(_usedSlots, listings);
-    size_t slots = _slotKeys.size();
-    while (2 * (listings + 1) > slots)
-        slots *= 2;
-    if (slots != _slotKeys.size()) Rehash(slots);
     for (uint32_t slot : _usedSlots)
         _slotKeys[slot] = kEmptySlot;
     _usedSlots.clear();
@@ -505,6 +507,32 @@ uint32_t TriggerWorld::CellOf(int32_t cx, int32_t cy) {
     }
 }
 
+// Capacity for the worst case up front, so that filling the grid never reallocates.
+void TriggerWorld::MakeGridRoom(size_t listings) {
+    Reserve(_cellX, listings);
+    Reserve(_cellY, listings);
+    Reserve(_cellStart, listings + 1);
+    Reserve(_cellCursor, listings + 1);
+    Reserve(_cellLayers, listings);
+    Reserve(_runStart, listings + 1);
+    Reserve(_runs, listings);
+    Reserve(_runCursor, listings);
+    Reserve(_entryCells, listings);
+    Reserve(_cellListings, listings);
+    _columns.Reserve(listings);
+    Reserve(_hits, listings);
+    Reserve(_candidates, listings);
+    Reserve(_usedSlots, listings);
+    // No area pairs with more areas than there are.
+    Reserve(_merged, _areas.size());
+    Reserve(_stretches, _areas.size() + 1);
+    // Each cell holds a listing at least: sized by the listings, the cell table stops growing once they do.
+    size_t slots = std::max<size_t>(_slotKeys.size(), 256);
+    while (2 * (listings + 1) > slots)
+        slots *= 2;
+    if (slots != _slotKeys.size()) Rehash(slots);
+}
+
 void TriggerWorld::Rehash(size_t slots) {
     _slotKeys.assign(slots, kEmptySlot);
     _slotCells.resize(slots);
@@ -538,6 +566,13 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 }
 
 } // namespace
+
+// Of two areas the grid paired: with loose bounds, a candidate; with the areas' own bounds, a candidate if
+// the shapes touch, which is all but decided unless one of them is a turned box.
+bool TriggerWorld::Candidate(AreaId a, AreaId b) const {
+    return !_exactFinding || ((_outlines[a].flags | _outlines[b].flags) & kTurned) == 0 ||
+           TurnedOverlap(_shapes[a], _shapes[b]);
+}
 
 void TriggerWorld::Refind(AreaId id) {
     if ((_refindFlags[id] & kRefinding) != 0) return;
@@ -783,7 +818,7 @@ void TriggerWorld::CollectPairs() {
         }
         size_t group = _candidatePairs.size();
         for (size_t i = 0; i < count; ++i)
-            _candidatePairs.push_back(PairKey(a, candidates[i]));
+            if (Candidate(a, candidates[i])) _candidatePairs.push_back(PairKey(a, candidates[i]));
         if (_candidatePairs.size() - group > kInsertionSortLimit) {
             SortGroup(group);
             continue;
@@ -807,7 +842,7 @@ void TriggerWorld::CollectPairs() {
             if (((_shapes[a].collidesWith >> _areas[b].layer) & 1u) &&
                 RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
                                la.radius + lb.radius)) {
-                _candidatePairs.push_back(PairKey(a, b));
+                if (Candidate(a, b)) _candidatePairs.push_back(PairKey(a, b));
             }
         };
         for (AreaId b : _active)
@@ -897,6 +932,12 @@ void TriggerWorld::TestCandidates() {
     }
     Reserve(_next, n);
     Reserve(_candidateTouching, n);
+    if (_exactFinding) {
+        // Found with the areas' own bounds, every candidate touches.
+        _next.assign(_candidatePairs.begin(), _candidatePairs.end());
+        _candidateTouching.assign(n, 1);
+        return;
+    }
     _next.resize(n);
     _candidateTouching.resize(n);
     size_t count = 0;

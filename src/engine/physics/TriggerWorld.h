@@ -156,8 +156,10 @@ private:
     uint32_t FindCell(int32_t cx, int32_t cy) const;
     bool FoldInRefound();
     void MergeFound();
+    bool Candidate(AreaId a, AreaId b) const;
     Listing ListingOf(AreaId id) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
+    void MakeGridRoom(size_t listings);
     void Rehash(size_t slots);
     void CollectPairs();
     void SortGroup(size_t group);
@@ -190,7 +192,12 @@ private:
     std::vector<uint8_t> _refindFlags; // by area id: kRefinding, kStale
     static constexpr uint8_t kRefinding = 1;
     static constexpr uint8_t kStale = 2;
-    bool _folded = false;         // this step's candidates were merged, not retested
+    bool _folded = false; // this step's candidates were merged, not retested
+    // The candidates were found with the areas' own bounds: they stand only until an area changes.
+    bool _exactFinding = false;
+    bool _findExactly = false;    // the scene moves too much for margins (see kBusyShare)
+    int _exactBuilds = 0;         // builds with the areas' own bounds since margins were last tried
+    bool _builtLastStep = false;  // the last Step found all candidates
     std::vector<uint64_t> _found; // candidate pairs of the areas found again, sorted
     std::vector<uint64_t> _foldedPairs;
     std::vector<uint8_t> _foldedTouching;

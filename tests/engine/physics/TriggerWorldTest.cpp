@@ -361,10 +361,11 @@ TEST(TriggerOverlapTest, CreepingAreasTouchOnExactlyTheRightSteps) {
     }
 }
 
-// Areas that drift a little most steps or stand still for a while, with now and then a jump, a new shape, a
-// new layer, a spell disabled, a removal or a change of the layer matrix, most steps none of these: after
-// every step the world reports exactly the pairs a world built afresh from the same scene finds, and its
-// events are the difference from the step before, leaves first, each in pair order.
+// Areas that drift a little most steps or stand still for a while (all but a few, for a calm spell), with now
+// and then a jump, a new shape, a new layer, a spell disabled, a removal or a change of the layer matrix,
+// most steps none of these: after every step the world reports exactly the pairs a world built afresh from
+// the same scene finds, and its events are the difference from the step before, leaves first, each in pair
+// order.
 TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> field(-10, 10), extent(0.2f, 3), drift(-0.1f, 0.1f), turn(0, 360);
@@ -395,8 +396,10 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
         std::vector<bool> rejoined(areas.size(), false);
         for (AreaId id = 0; id < areas.size(); ++id) {
             Area& area = areas[id];
-            // A third of the areas stand still for spells of fifty steps between spells of drifting.
-            const bool drifting = id % 3 != 0 || step / 50 % 2 == 1;
+            // A third of the areas stand still for spells of fifty steps between spells of drifting; for a
+            // calm spell in the middle nearly everyone stands still, so the world settles and wakes up again.
+            const bool calm = step >= 150 && step < 220;
+            const bool drifting = calm ? id % 16 == 0 : id % 3 != 0 || step / 50 % 2 == 1;
             if (!area.inUse || !drifting || chance(random) < 0.2f) continue;
             area.placement.position += Vector2{drift(random), drift(random)};
             world.SetPose(id, area.placement.position, area.placement.rotation, area.placement.scale);
