@@ -121,6 +121,7 @@ int RunHeadless(const CommandLine& options) {
     scene.SetContent(BuildGameScene);
     scene.LoadScene();
     if (options.bot) {
+        scene.NeverDrawn(); // the bot only plays: nothing takes a screenshot or dumps the scene
         Bot bot(scene, std::cout, std::cerr);
         bot.SetPacer(pace);
         bot.SetSignIn(!options.cloud.empty());

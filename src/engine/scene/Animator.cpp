@@ -110,6 +110,20 @@ void Animator::Apply() {
     _settled = !_clip->loop && _time >= _lastKey;
     float t = _time;
     if (_clip->loop && _clip->length > 0.0f) t = LoopTime(t, _clip->length);
+    if (scene().drawn()) ApplyPose(t);
+    for (size_t i = 0; i < _clip->sprites.size(); ++i) {
+        const SpriteTrack& track = _clip->sprites[i];
+        SpriteRenderer* renderer = SpriteTarget(i, track.path);
+        if (!renderer || track.frames.empty()) continue;
+        const SpriteFrame* shown = &track.frames.front();
+        for (const SpriteFrame& f : track.frames) {
+            if (f.time <= t) shown = &f;
+        }
+        if (renderer->sprite != shown->sprite) renderer->sprite = shown->sprite;
+    }
+}
+
+void Animator::ApplyPose(float t) {
     // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
     bool allTouched = _clip->tracks.size() <= kKnownTargets;
     for (size_t i = 0; i < _clip->tracks.size(); ++i) {
@@ -133,16 +147,6 @@ void Animator::Apply() {
         }
     }
     _allTouched = allTouched;
-    for (size_t i = 0; i < _clip->sprites.size(); ++i) {
-        const SpriteTrack& track = _clip->sprites[i];
-        SpriteRenderer* renderer = SpriteTarget(i, track.path);
-        if (!renderer || track.frames.empty()) continue;
-        const SpriteFrame* shown = &track.frames.front();
-        for (const SpriteFrame& f : track.frames) {
-            if (f.time <= t) shown = &f;
-        }
-        if (renderer->sprite != shown->sprite) renderer->sprite = shown->sprite;
-    }
 }
 
 } // namespace fm

@@ -112,6 +112,11 @@ public:
     EventSystem& eventSystem() { return _eventSystem; }
     AnimationLibrary& animations() { return _animations; }
     Camera* mainCamera() const; // the camera on the object tagged "MainCamera"
+    // A scene that nobody will draw (the headless bot) culls its animations, as an engine does for what no
+    // camera shows: animators keep their state's time and sprite swaps but leave the visual-only pose as it
+    // stands. There is no way back, so no pose is ever left stale on screen.
+    void NeverDrawn() { _drawn = false; }
+    bool drawn() const { return _drawn; }
 
     DebugLog& log() const { return _services.log; }
     Random& random() const { return _services.random; }
@@ -206,6 +211,7 @@ private:
     std::vector<GameObject*> _builtObjects;
     std::function<void(Scene&)> _content;
     bool _inTick = false;
+    bool _drawn = true;
     bool _reloadRequested = false;
     float _fixedAccumulator = 0.0f;
     std::vector<PointerEvent> _frameEvents;

@@ -40,6 +40,24 @@ protected:
     Animator* animator = nullptr;
 };
 
+// A scene nobody draws keeps every animation's clock and sprite swaps, only the pose stays untouched.
+TEST_F(Animations, ASceneNeverDrawnKeepsTimeAndSpritesButNoPose) {
+    scene.NeverDrawn();
+    animator->Play("Attack");
+    for (int i = 0; i < 15; ++i)
+        scene.Tick(1.0f / 60); // 0.25 s
+    EXPECT_EQ(body->animationPose, AnimationPose{});
+    EXPECT_NEAR(animator->stateTime(), 0.25f, 1e-4f);
+    EXPECT_EQ(body->gameObject().GetComponent<SpriteRenderer>()->sprite, "swing2");
+
+    animator->Play("Walk");
+    for (int i = 0; i < 45; ++i)
+        scene.Tick(1.0f / 60); // 0.75 s: the loop has wrapped
+    EXPECT_EQ(animator->state(), "Walk");
+    EXPECT_NEAR(animator->stateTime(), 0.75f, 1e-4f);
+    EXPECT_EQ(body->animationPose, AnimationPose{});
+}
+
 TEST_F(Animations, PlayingAStateRestartsItAndPosesStayVisual) {
     animator->Play("Attack");
     for (int i = 0; i < 6; ++i)
