@@ -23,10 +23,13 @@ bool Collider2D::PoseUnchanged() const {
     for (size_t i = 0; i < _poseDepth; ++i) {
         const PoseLink& link = _poseChain[i];
         if (t != link.transform) return false;
-        const std::array<uint32_t, 5> now = PoseBits(*t);
-        uint32_t changed = 0;
-        for (size_t k = 0; k < now.size(); ++k)
-            changed |= now[k] ^ link.bits[k];
+        // One expression rather than a loop over the numbers: this runs for every live collider each step.
+        const std::array<uint32_t, 5>& was = link.bits;
+        const uint32_t changed = (std::bit_cast<uint32_t>(t->localPosition.x) ^ was[0]) |
+                                 (std::bit_cast<uint32_t>(t->localPosition.y) ^ was[1]) |
+                                 (std::bit_cast<uint32_t>(t->localRotation) ^ was[2]) |
+                                 (std::bit_cast<uint32_t>(t->localScale.x) ^ was[3]) |
+                                 (std::bit_cast<uint32_t>(t->localScale.y) ^ was[4]);
         if (changed != 0) return false;
         t = t->parent();
     }
