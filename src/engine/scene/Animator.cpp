@@ -108,9 +108,11 @@ void Animator::Apply() {
     if (!_clip) return;
     // A clip played once holds its last pose after its last key: applying it again would change nothing.
     _settled = !_clip->loop && _time >= _lastKey;
+    const bool drawn = scene().drawn();
+    if (!drawn && _clip->sprites.empty()) return; // culled: nothing left to write
     float t = _time;
     if (_clip->loop && _clip->length > 0.0f) t = LoopTime(t, _clip->length);
-    if (scene().drawn()) ApplyPose(t);
+    if (drawn) ApplyPose(t);
     for (size_t i = 0; i < _clip->sprites.size(); ++i) {
         const SpriteTrack& track = _clip->sprites[i];
         SpriteRenderer* renderer = SpriteTarget(i, track.path);
