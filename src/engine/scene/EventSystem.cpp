@@ -39,16 +39,9 @@ GameObject* TopmostIn(GameObject& object, Vector2 point) {
     return nullptr;
 }
 
-// A canvas in the order the interface is drawn: world canvases under screen canvases, then by sorting
-// order, then by hierarchy order.
-struct CanvasInOrder {
-    bool screen;
-    int sortingOrder;
-    int index;
-    const GameObject* object;
-};
+} // namespace
 
-void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInOrder>& out) {
+void EventSystem::CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInOrder>& out) {
     const int at = index++;
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         if (!canvas->enabled()) return;
@@ -62,7 +55,7 @@ void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInO
 
 // Numbers the shown elements of one canvas in drawing order (a nested canvas draws on its own), noting
 // the widget's number and the last open modal panel's.
-struct DrawWalk {
+struct EventSystem::DrawWalk {
     const GameObject* widget;
     int next = 0;
     int widgetAt = -1;
@@ -83,10 +76,10 @@ struct DrawWalk {
     }
 };
 
-DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget) {
-    // Kept from call to call so that it stops allocating once it has grown; the scene runs on one thread
-    // and nothing below calls back in here.
-    static std::vector<CanvasInOrder> canvases;
+EventSystem::DrawWalk EventSystem::WalkCanvases(const Scene& scene, const GameObject* widget) {
+    // The scene's own list, kept from call to call so that it stops allocating once it has grown; the scene
+    // runs on one thread and nothing below calls back in here.
+    std::vector<CanvasInOrder>& canvases = scene.eventSystem()._canvases;
     canvases.clear();
     int index = 0;
     for (const GameObject* root : scene.roots()) {
@@ -101,6 +94,8 @@ DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget) {
         walk.Walk(*canvas.object, *canvas.object);
     return walk;
 }
+
+namespace {
 
 SubmitHandler* SubmitHandlerOn(const GameObject& object) {
     for (const auto& c : object.components()) {

@@ -64,7 +64,20 @@ private:
         GameObject* object; // the object whose handler took the press
     };
 
+    // A canvas in the order the interface is drawn: world canvases under screen canvases, then by sorting
+    // order, then by hierarchy order.
+    struct CanvasInOrder {
+        bool screen;
+        int sortingOrder;
+        int index;
+        const GameObject* object;
+    };
+    struct DrawWalk;
+
     static GameObject* HandlerObject(GameObject* hit);
+    static void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInOrder>& out);
+    // The canvases in drawing order, walked for the widget (null: none), in the scene's own scratch list.
+    static DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget);
 
     void MoveFocus(const std::vector<GameObject*>& candidates, GameObject* to);
 
@@ -74,6 +87,7 @@ private:
     GameObject* _submitted = nullptr; // pressed by Return, until the key is let go
     Vector2 _lastFocusAt;             // where the focus was, to pick up from when its control goes away
     bool _focusShown = false;
+    mutable std::vector<CanvasInOrder> _canvases; // scratch for WalkCanvases
 };
 
 } // namespace fm

@@ -110,6 +110,7 @@ public:
     LayerTable& layers() { return _layers; }
     Input& input() { return _input; }
     EventSystem& eventSystem() { return _eventSystem; }
+    const EventSystem& eventSystem() const { return _eventSystem; }
     AnimationLibrary& animations() { return _animations; }
     Camera* mainCamera() const; // the camera on the object tagged "MainCamera"
     // A scene that nobody will draw (the headless bot) culls its animations, as an engine does for what no
