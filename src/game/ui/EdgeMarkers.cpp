@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace fm {
@@ -28,7 +29,8 @@ EdgeMarkers::Placement EdgeMarkers::Place(Vector2 target, Vector2 visibleMin, Ve
 
 void EdgeMarkers::LateUpdate() {
     size_t used = 0;
-    if (monsters && taken && view) {
+    // In a scene nobody draws the arrows stay hidden: nothing would show them.
+    if (monsters && taken && view && scene().drawn()) {
         const Vector2 eye = view->position().xy();
         taken->ForEachTaken([&](size_t place) {
             if (used == arrows.size()) return false;

@@ -121,6 +121,13 @@ TEST_F(EdgeMarkersSceneTest, ArrowsFollowTheActiveMonstersOutOfSightOnly) {
     EXPECT_EQ(Shown(), 0);
 }
 
+TEST_F(EdgeMarkersSceneTest, ASceneNeverDrawnShowsNoArrow) {
+    Place(1, {0.0f, 3.0f}); // left of the view
+    scene.NeverDrawn();
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(Shown(), 0);
+}
+
 // The gold counter: the game writes `source`, the count shows on `roll`.
 class CounterRollTest : public ::testing::Test {
 protected:
