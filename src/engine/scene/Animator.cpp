@@ -112,7 +112,35 @@ void Animator::Apply() {
     if (!drawn && _clip->sprites.empty()) return; // culled: nothing left to write
     float t = _time;
     if (_clip->loop && _clip->length > 0.0f) t = LoopTime(t, _clip->length);
-    if (drawn) ApplyPose(t);
+    if (drawn) {
+        // Read once: writing a pose changes no clip.
+        const std::vector<AnimationTrack>& tracks = _clip->tracks;
+        const size_t count = tracks.size();
+        // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
+        bool allTouched = count <= kKnownTargets;
+        for (size_t i = 0; i < count; ++i) {
+            const AnimationTrack& track = tracks[i];
+            Transform* known = i < kKnownTargets ? _trackTargets[i] : nullptr;
+            Transform* target = known ? known : TrackTarget(i, track.path);
+            if (!target) {
+                allTouched = false;
+                continue;
+            }
+            if (!_allTouched && std::find(_touched.begin(), _touched.end(), target) == _touched.end())
+                _touched.push_back(target);
+            float v = SampleTrack(track.keys, t);
+            AnimationPose& pose = target->animationPose;
+            switch (track.property) {
+            case AnimatedProperty::OffsetX: pose.offset.x = v; break;
+            case AnimatedProperty::OffsetY: pose.offset.y = v; break;
+            case AnimatedProperty::Rotation: pose.rotation = v; break;
+            case AnimatedProperty::ScaleX: pose.scale.x = v; break;
+            case AnimatedProperty::ScaleY: pose.scale.y = v; break;
+            case AnimatedProperty::Alpha: pose.alpha = v; break;
+            }
+        }
+        _allTouched = allTouched;
+    }
     for (size_t i = 0; i < _clip->sprites.size(); ++i) {
         const SpriteTrack& track = _clip->sprites[i];
         SpriteRenderer* renderer = SpriteTarget(i, track.path);
@@ -123,32 +151,6 @@ void Animator::Apply() {
         }
         if (renderer->sprite != shown->sprite) renderer->sprite = shown->sprite;
     }
-}
-
-void Animator::ApplyPose(float t) {
-    // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
-    bool allTouched = _clip->tracks.size() <= kKnownTargets;
-    for (size_t i = 0; i < _clip->tracks.size(); ++i) {
-        const AnimationTrack& track = _clip->tracks[i];
-        Transform* target = TrackTarget(i, track.path);
-        if (!target) {
-            allTouched = false;
-            continue;
-        }
-        if (!_allTouched && std::find(_touched.begin(), _touched.end(), target) == _touched.end())
-            _touched.push_back(target);
-        float v = SampleTrack(track.keys, t);
-        AnimationPose& pose = target->animationPose;
-        switch (track.property) {
-        case AnimatedProperty::OffsetX: pose.offset.x = v; break;
-        case AnimatedProperty::OffsetY: pose.offset.y = v; break;
-        case AnimatedProperty::Rotation: pose.rotation = v; break;
-        case AnimatedProperty::ScaleX: pose.scale.x = v; break;
-        case AnimatedProperty::ScaleY: pose.scale.y = v; break;
-        case AnimatedProperty::Alpha: pose.alpha = v; break;
-        }
-    }
-    _allTouched = allTouched;
 }
 
 } // namespace fm

@@ -39,8 +39,6 @@ private:
     Transform* TrackTarget(size_t track, const std::string& path);
     SpriteRenderer* SpriteTarget(size_t track, const std::string& path);
     void Apply();
-    // Writes the clip's transform tracks at that time into their targets' poses.
-    void ApplyPose(float t);
 
     std::string _state;
     const AnimationClip* _clip = nullptr;
