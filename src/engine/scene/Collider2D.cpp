@@ -1,6 +1,8 @@
 #include "engine/scene/Collider2D.h"
 
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -9,13 +11,20 @@ namespace fm {
 
 namespace {
 
-std::array<uint32_t, 5> PoseBits(const Transform& t) {
-    return {std::bit_cast<uint32_t>(t.localPosition.x), std::bit_cast<uint32_t>(t.localPosition.y),
-            std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
-            std::bit_cast<uint32_t>(t.localScale.y)};
+static_assert(offsetof(Vector3, y) == sizeof(float), "a vector's x and y read as one word");
+
+// The first two numbers of the vector, x and y, as one word.
+uint64_t PlaneBits(const Vector3& v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 } // namespace
+
+Collider2D::PoseBits Collider2D::BitsOf(const Transform& t) {
+    return {PlaneBits(t.localPosition), PlaneBits(t.localScale), std::bit_cast<uint32_t>(t.localRotation)};
+}
 
 bool Collider2D::PoseUnchanged() const {
     if (_poseDepth == 0) return false;
@@ -23,13 +32,11 @@ bool Collider2D::PoseUnchanged() const {
     for (size_t i = 0; i < _poseDepth; ++i) {
         const PoseLink& link = _poseChain[i];
         if (t != link.transform) return false;
-        // One expression rather than a loop over the numbers: this runs for every live collider each step.
-        const std::array<uint32_t, 5>& was = link.bits;
-        const uint32_t changed = (std::bit_cast<uint32_t>(t->localPosition.x) ^ was[0]) |
-                                 (std::bit_cast<uint32_t>(t->localPosition.y) ^ was[1]) |
-                                 (std::bit_cast<uint32_t>(t->localRotation) ^ was[2]) |
-                                 (std::bit_cast<uint32_t>(t->localScale.x) ^ was[3]) |
-                                 (std::bit_cast<uint32_t>(t->localScale.y) ^ was[4]);
+        // Three words rather than five numbers: this runs for every live collider each step.
+        const PoseBits& was = link.bits;
+        const uint64_t changed = (PlaneBits(t->localPosition) ^ was.position) |
+                                 (PlaneBits(t->localScale) ^ was.scale) |
+                                 (std::bit_cast<uint32_t>(t->localRotation) ^ was.rotation);
         if (changed != 0) return false;
         t = t->parent();
     }
@@ -41,7 +48,7 @@ void Collider2D::NotePose() {
     size_t depth = 0;
     for (const Transform* t = &transform(); t; t = t->parent()) {
         if (depth == kPoseChain) return;
-        _poseChain[depth++] = {t, PoseBits(*t)};
+        _poseChain[depth++] = {t, BitsOf(*t)};
     }
     _poseDepth = depth;
 }

@@ -33,16 +33,23 @@ private:
     friend class Scene;
     static constexpr int kReceiverCapacity = 4;
 
-    // The numbers of one transform that its children's and its own world pose are made of, bit for bit.
+    // The numbers of one transform that its children's and its own world pose are made of, bit for bit: the
+    // position's x and y in one word, the scale's in another, and the rotation.
+    struct PoseBits {
+        uint64_t position = 0;
+        uint64_t scale = 0;
+        uint32_t rotation = 0;
+    };
     struct PoseLink {
         const Transform* transform = nullptr;
-        std::array<uint32_t, 5> bits{};
+        PoseBits bits;
     };
     static constexpr size_t kPoseChain = 4;
     // True while every transform up from this one is the one noted with the same numbers: the trigger world
     // already has the pose. Never true for a chain longer than kPoseChain.
     bool PoseUnchanged() const;
     void NotePose();
+    static PoseBits BitsOf(const Transform& t);
 
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;
