@@ -148,6 +148,36 @@ TEST_F(SceneTriggers, AreasFollowEveryChangeUpTheirChain) {
     EXPECT_EQ(journal, (Lines{"Deep enter Far", "Far enter Deep", "Target leave Tip", "Tip leave Target"}));
 }
 
+// Each number of a parent's pose alone carries its child away: none may be missed when the scene decides
+// which areas the trigger world must move.
+TEST_F(SceneTriggers, AChildFollowsEachSingleNumberOfItsParent) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform&);
+    };
+    const Case cases[] = {
+        {"position x", [](Transform& t) { t.localPosition.x += 5.0f; }},
+        {"position y", [](Transform& t) { t.localPosition.y = 5.0f; }},
+        {"rotation", [](Transform& t) { t.localRotation = 90.0f; }},
+        {"scale x", [](Transform& t) { t.localScale.x = 3.0f; }},
+        {"scale y", [](Transform& t) { t.localScale.y = 3.0f; }},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& base = scene.CreateObject("Base");
+        base.transform.localPosition = {x, 0, 0};
+        Body("Tip", {2, 2, 0}, 0.3f, &base.transform);
+        Body("Target", {x + 2, 2, 0}, 0.3f);
+        Step();
+        EXPECT_EQ(journal, (Lines{"Target enter Tip", "Tip enter Target"}));
+        c.change(base.transform);
+        Step();
+        EXPECT_EQ(journal, (Lines{"Target leave Tip", "Tip leave Target"}));
+        x += 100.0f;
+    }
+}
+
 // Hears only the layers it names (-1 for none); moves the other object to a layer, when asked, as it hears
 // of it.
 class LayerListener : public Contacts {
