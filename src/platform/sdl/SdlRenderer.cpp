@@ -76,20 +76,52 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
     }
 }
 
-// Whether no pixel of the picture lets anything through.
-bool Opaque(SDL_Surface& s) {
+// How far in from every side the picture lets nothing through: 0 when no pixel does, -1 when even its
+// middle does. Found ring by ring from the middle outwards.
+int OpaqueInset(SDL_Surface& s) {
     const Uint32 mask = s.format->Amask;
-    if (mask == 0) return true;
-    if (s.format->BytesPerPixel != 4 || SDL_LockSurface(&s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s.h && opaque; ++y) {
+    if (mask == 0) return 0;
+    if (s.format->BytesPerPixel != 4 || s.w <= 0 || s.h <= 0 || SDL_LockSurface(&s) != 0) return -1;
+    auto solid = [&](int x, int y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s.pixels) +
                                                           static_cast<ptrdiff_t>(y) * s.pitch);
-        for (int x = 0; x < s.w; ++x)
-            opaque = opaque && (row[x] & mask) == mask;
-    }
+        return (row[x] & mask) == mask;
+    };
+    auto ringSolid = [&](int k) {
+        for (int x = k; x < s.w - k; ++x) {
+            if (!solid(x, k) || !solid(x, s.h - 1 - k)) return false;
+        }
+        for (int y = k; y < s.h - k; ++y) {
+            if (!solid(k, y) || !solid(s.w - 1 - k, y)) return false;
+        }
+        return true;
+    };
+    const int innermost = (std::min(s.w, s.h) - 1) / 2;
+    int inset = innermost + 1;
+    while (inset > 0 && ringSolid(inset - 1))
+        --inset;
     SDL_UnlockSurface(&s);
-    return opaque;
+    return inset > innermost ? -1 : inset;
+}
+
+// Cuts `cut` out of every rectangle of `pieces`, leaving at most four pieces of each.
+void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& cut, std::vector<SDL_Rect>& scratch) {
+    scratch.clear();
+    for (const SDL_Rect& r : pieces) {
+        SDL_Rect overlap;
+        if (!SDL_IntersectRect(&r, &cut, &overlap)) {
+            scratch.push_back(r);
+            continue;
+        }
+        const int right = r.x + r.w, bottom = r.y + r.h;
+        const int overlapRight = overlap.x + overlap.w, overlapBottom = overlap.y + overlap.h;
+        if (overlap.y > r.y) scratch.push_back({r.x, r.y, r.w, overlap.y - r.y});
+        if (overlapBottom < bottom) scratch.push_back({r.x, overlapBottom, r.w, bottom - overlapBottom});
+        if (overlap.x > r.x) scratch.push_back({r.x, overlap.y, overlap.x - r.x, overlap.h});
+        if (overlapRight < right)
+            scratch.push_back({overlapRight, overlap.y, right - overlapRight, overlap.h});
+    }
+    pieces.swap(scratch);
 }
 
 // Turns the picture over left to right, in place.
@@ -236,8 +268,11 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
             DrawWidget(d, world);
     }
     PixelMap canvas = box.CanvasMap();
-    for (const WidgetDraw& d : queue.screenWidgets())
-        DrawWidget(d, canvas);
+    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
+    FindCovers(widgets, canvas);
+    for (_drawing = 0; _drawing < widgets.size(); ++_drawing)
+        DrawWidget(widgets[_drawing], canvas);
+    _covers.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -271,14 +306,70 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
          pic.opaque);
 }
 
-void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
+SdlRenderer::Frame SdlRenderer::WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width,
+                                            float& height) {
     Vector2 p0 = map.Apply(d.corners[0]), p1 = map.Apply(d.corners[1]);
     Vector2 p2 = map.Apply(d.corners[2]), p3 = map.Apply(d.corners[3]);
     Vector2 across = p1 - p0, up = p3 - p0;
-    float width = across.magnitude(), height = up.magnitude();
+    width = across.magnitude(), height = up.magnitude();
     double angle = std::atan2(up.x, -up.y) * math::Rad2Deg;
     bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
-    Frame frame{{(p0.x + p2.x) * 0.5f, (p0.y + p2.y) * 0.5f}, height > 0.0f ? angle : 0.0, mirrored};
+    return {{(p0.x + p2.x) * 0.5f, (p0.y + p2.y) * 0.5f}, height > 0.0f ? angle : 0.0, mirrored};
+}
+
+void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map) {
+    _covers.clear();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        float width = 0, height = 0;
+        const Frame frame = WidgetFrame(d, map, width, height);
+        if (d.kind != WidgetDraw::Kind::Image || !Upright(frame) || width < 0.5f || height < 0.5f ||
+            d.fill <= 0.0f || ToSdl(Tinted(d.color, d.state)).a != 255) {
+            continue;
+        }
+        SDL_Rect solid{};
+        if (d.sprite.empty()) {
+            const FaceLayout face = LayFace(frame, {-width * 0.5f, -height * 0.5f, width * d.fill, height},
+                                            d.cornerRadius * map.scale, d.borderWidth * map.scale,
+                                            ToSdl(Tinted(d.borderColor, d.state)));
+            if (!face.splits) continue;
+            solid = face.middle;
+        } else {
+            // Only a picture already rasterised at the drawn size: it is the one drawn, pixel for pixel.
+            PictureLook look = d.state == WidgetState::Disabled ? PictureLook::Grey : PictureLook::Normal;
+            if (frame.mirrored || std::max(width, height) > kLargestPicture) continue;
+            _key.assign(d.sprite);
+            _key += '|';
+            AppendNumber(_key, static_cast<int>(look));
+            _key += '|';
+            AppendNumber(_key, std::lround(width));
+            _key += 'x';
+            AppendNumber(_key, std::lround(height));
+            const TextureCache::Entry entry = _pictureTextures.Find(_key);
+            if (!entry.texture || entry.opaqueInset < 0 || d.fill < 1.0f) continue;
+            const float w = d.preserveAspect ? static_cast<float>(entry.width) : width;
+            const float h = d.preserveAspect ? static_cast<float>(entry.height) : height;
+            const SDL_Rect drawn = Snapped(frame, {-w * 0.5f, -h * 0.5f, w, h});
+            if (drawn.w != entry.width || drawn.h != entry.height) continue;
+            const int inset = entry.opaqueInset;
+            solid = {drawn.x + inset, drawn.y + inset, drawn.w - 2 * inset, drawn.h - 2 * inset};
+        }
+        if (solid.w >= kSmallestFilledMiddle && solid.h >= kSmallestFilledMiddle)
+            _covers.push_back({i, solid});
+    }
+}
+
+void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+    _pieces.assign(1, rect);
+    for (const Cover& cover : _covers) {
+        if (cover.widget > _drawing) CutOut(_pieces, cover.rect, _scratch);
+    }
+    if (!_pieces.empty()) SDL_RenderFillRects(_renderer, _pieces.data(), static_cast<int>(_pieces.size()));
+}
+
+void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
+    float width = 0, height = 0;
+    const Frame frame = WidgetFrame(d, map, width, height);
     if (d.kind == WidgetDraw::Kind::Image)
         DrawImage(d, frame, width, height, map.scale);
     else
@@ -413,14 +504,34 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
                        _indices.data(), static_cast<int>(_indices.size()));
 }
 
+SdlRenderer::FaceLayout SdlRenderer::LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
+                                             SDL_Color borderColor) {
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
+    FaceLayout face;
+    face.width = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
+    face.height = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    face.x = static_cast<int>(left) - 1;
+    face.y = static_cast<int>(top) - 1;
+    if (face.width <= 0 || face.height <= 0 || std::max(face.width, face.height) > kLargestPicture)
+        return face;
+    // A large face: its rim from the picture, the plain middle as a filled rectangle.
+    const int inset = RoundedRectPlainInset(face.width, face.height, radius, border, borderColor);
+    face.rim = inset + 1; // the picture's fading edge lies outside the rectangle
+    face.splits =
+        face.width - 2 * inset >= kSmallestFilledMiddle && face.height - 2 * inset >= kSmallestFilledMiddle;
+    // The picture is two pixels wider and higher than the face.
+    face.middle = {face.x + face.rim, face.y + face.rim, face.width + 2 - 2 * face.rim,
+                   face.height + 2 - 2 * face.rim};
+    return face;
+}
+
 // An upright face, snapped to whole pixels, copied from its picture rasterised once per size and colours.
 void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
                            SDL_Color borderColor) {
     if ((borderColor.a == 0 || border <= 0.0f) && fill.a == 0) return;
-    if (frame.mirrored) rect.x = -rect.x - rect.w;
-    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
-    const int w = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
-    const int h = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    const FaceLayout face = LayFace(frame, rect, radius, border, borderColor);
+    const int w = face.width, h = face.height;
     if (w <= 0 || h <= 0 || std::max(w, h) > kLargestPicture) return;
     auto rgba = [](SDL_Color c) { return static_cast<long long>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; };
     _key.assign("#face|");
@@ -441,12 +552,8 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
     if (!entry.texture) return;
     SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(entry.texture, 255);
-    const int x = static_cast<int>(left) - 1, y = static_cast<int>(top) - 1, tw = entry.width,
-              th = entry.height;
-    // A large face: its rim from the picture, the plain middle as a filled rectangle, unblended when opaque.
-    const int inset = RoundedRectPlainInset(w, h, radius, border, borderColor);
-    const int rim = inset + 1; // the picture's fading edge lies outside the rectangle
-    if (w - 2 * inset < kSmallestFilledMiddle || h - 2 * inset < kSmallestFilledMiddle) {
+    const int x = face.x, y = face.y, tw = entry.width, th = entry.height, rim = face.rim;
+    if (!face.splits) {
         const SDL_Rect whole{x, y, tw, th};
         SDL_RenderCopy(_renderer, entry.texture, nullptr, &whole);
         return;
@@ -460,10 +567,10 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
         SDL_RenderCopy(_renderer, entry.texture, &part, &to);
     }
     if (fill.a == 0) return;
-    const SDL_Rect middle{x + rim, y + rim, tw - 2 * rim, th - 2 * rim};
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
-    SDL_RenderFillRect(_renderer, &middle);
+    // What a later opaque face or picture covers need not be filled first.
+    FillUncovered(face.middle);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -544,6 +651,16 @@ SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, Pi
     return _uprightPictures.emplace(_surfaceKey, std::move(picture)).first->second.get();
 }
 
+// Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam, and a
+// picture rasterised at its drawn size is copied pixel for pixel.
+SDL_Rect SdlRenderer::Snapped(const Frame& frame, SDL_FRect rect) {
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float x = frame.origin.x + rect.x, y = frame.origin.y + rect.y;
+    const float left = std::round(x), top = std::round(y);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::round(x + rect.w) - left),
+            static_cast<int>(std::round(y + rect.h) - top)};
+}
+
 bool SdlRenderer::Upright(const Frame& frame) {
     return std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
 }
@@ -551,12 +668,9 @@ bool SdlRenderer::Upright(const Frame& frame) {
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
                        SDL_FRect rect, bool mirroredInTexture, bool opaque) {
     if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
-        if (frame.mirrored) rect.x = -rect.x - rect.w;
-        SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
-        // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam, and
-        // a picture rasterised at its drawn size is copied pixel for pixel.
-        float left = std::round(dst.x), top = std::round(dst.y);
-        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        const SDL_Rect snapped = Snapped(frame, rect);
+        const SDL_FRect dst{static_cast<float>(snapped.x), static_cast<float>(snapped.y),
+                            static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         // An opaque picture at full strength covers what lies below: a plain copy, no blending.
@@ -646,7 +760,8 @@ TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return cache.Insert(key, std::move(texture), {0, 0}, Opaque(*surface));
+    const int inset = OpaqueInset(*surface);
+    return cache.Insert(key, std::move(texture), {0, 0}, inset == 0, inset);
 }
 
 } // namespace fm

@@ -57,6 +57,29 @@ private:
         bool opaque = false;
     };
 
+    // Where an upright face goes on screen: its picture's corner, its size, and whether it is drawn as a rim
+    // around a filled `middle`.
+    struct FaceLayout {
+        int x = 0, y = 0; // the picture's top-left corner, a pixel outside the face
+        int width = 0, height = 0;
+        int rim = 0;
+        bool splits = false;
+        SDL_Rect middle{};
+    };
+    // A part of the screen that a widget drawn later covers with fully opaque pixels.
+    struct Cover {
+        size_t widget;
+        SDL_Rect rect;
+    };
+
+    static Frame WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width, float& height);
+    // Notes the opaque middles of upright faces and pictures, so that what they cover is not filled first.
+    void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
+    // Fills the rectangle with the draw colour, but for what a widget drawn after the one at hand covers.
+    void FillUncovered(const SDL_Rect& rect);
+    static FaceLayout LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
+                              SDL_Color borderColor);
+    static SDL_Rect Snapped(const Frame& frame, SDL_FRect rect);
     void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
     void DrawWidget(const WidgetDraw& d, const PixelMap& map);
     void DrawImage(const WidgetDraw& d, const Frame& frame, float width, float height, float scale);
@@ -87,6 +110,10 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
+    std::vector<Cover> _covers; // this frame's screen canvases', in drawing order
+    size_t _drawing = 0;        // the screen widget at hand; covers are only of those above it
+    std::vector<SDL_Rect> _pieces;
+    std::vector<SDL_Rect> _scratch;
     std::unordered_map<std::string, SurfacePtr> _uprightPictures;
     size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame
