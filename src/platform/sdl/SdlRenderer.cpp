@@ -20,6 +20,8 @@ constexpr long long kTurnedPixelsPerNewSize = 32768;
 constexpr float kLargestPicture = 4096.0f;
 // A face whose plain middle is smaller than this on a side is copied whole.
 constexpr int kSmallestFilledMiddle = 16;
+// A picture whose opaque middle has fewer pixels than this is blended whole.
+constexpr int kSmallestSolidMiddle = 64 * 64;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -303,7 +305,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
     if (!pic.texture) return;
     Copy(pic.texture, nullptr, c, frame,
          {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture,
-         pic.opaque);
+         pic.opaqueInset);
 }
 
 SdlRenderer::Frame SdlRenderer::WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width,
@@ -359,12 +361,46 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
     }
 }
 
-void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+void SdlRenderer::Uncovered(const SDL_Rect& rect) {
     _pieces.assign(1, rect);
     for (const Cover& cover : _covers) {
         if (cover.widget > _drawing) CutOut(_pieces, cover.rect, _scratch);
     }
+}
+
+void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+    Uncovered(rect);
     if (!_pieces.empty()) SDL_RenderFillRects(_renderer, _pieces.data(), static_cast<int>(_pieces.size()));
+}
+
+void SdlRenderer::CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
+                                const SDL_Rect* solid) {
+    Uncovered(to);
+    const int dx = source.x - to.x, dy = source.y - to.y; // from the screen to the texture
+    auto copy = [&](const SDL_Rect& piece) {
+        const SDL_Rect from{piece.x + dx, piece.y + dy, piece.w, piece.h};
+        SDL_RenderCopy(_renderer, texture, &from, &piece);
+    };
+    SDL_Rect solidOnScreen{};
+    if (solid) solidOnScreen = {solid->x - dx, solid->y - dy, solid->w, solid->h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& piece : _pieces) {
+        if (!solid || !SDL_HasIntersection(&piece, &solidOnScreen)) {
+            copy(piece);
+            continue;
+        }
+        _edges.assign(1, piece);
+        CutOut(_edges, solidOnScreen, _scratch);
+        for (const SDL_Rect& edge : _edges)
+            copy(edge);
+    }
+    if (!solid) return;
+    // The opaque middle covers what lies below: a plain copy, no blending.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& piece : _pieces) {
+        SDL_Rect middle;
+        if (SDL_IntersectRect(&piece, &solidOnScreen, &middle)) copy(middle);
+    }
 }
 
 void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
@@ -393,7 +429,8 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     float h = d.preserveAspect ? pic.height : height;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
                     pic.textureHeight};
-    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false, pic.opaque);
+    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false,
+         pic.opaqueInset);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
@@ -554,8 +591,7 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
     SDL_SetTextureAlphaMod(entry.texture, 255);
     const int x = face.x, y = face.y, tw = entry.width, th = entry.height, rim = face.rim;
     if (!face.splits) {
-        const SDL_Rect whole{x, y, tw, th};
-        SDL_RenderCopy(_renderer, entry.texture, nullptr, &whole);
+        CopyUncovered(entry.texture, {0, 0, tw, th}, {x, y, tw, th}, nullptr);
         return;
     }
     const SDL_Rect parts[4] = {{0, 0, tw, rim},
@@ -563,8 +599,7 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
                                {0, rim, rim, th - 2 * rim},
                                {tw - rim, rim, rim, th - 2 * rim}};
     for (const SDL_Rect& part : parts) {
-        const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-        SDL_RenderCopy(_renderer, entry.texture, &part, &to);
+        CopyUncovered(entry.texture, part, {x + part.x, y + part.y, part.w, part.h}, nullptr);
     }
     if (fill.a == 0) return;
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -666,16 +701,29 @@ bool SdlRenderer::Upright(const Frame& frame) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-                       SDL_FRect rect, bool mirroredInTexture, bool opaque) {
+                       SDL_FRect rect, bool mirroredInTexture, int opaqueInset) {
     if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
-        const SDL_Rect snapped = Snapped(frame, rect);
-        const SDL_FRect dst{static_cast<float>(snapped.x), static_cast<float>(snapped.y),
-                            static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
+        const SDL_Rect dst = Snapped(frame, rect);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
+        int textureWidth = 0, textureHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const SDL_Rect from = source ? *source : SDL_Rect{0, 0, textureWidth, textureHeight};
         // An opaque picture at full strength covers what lies below: a plain copy, no blending.
-        SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(_renderer, texture, source, &dst);
+        int solidInset = color.a == 255 ? opaqueInset : -1;
+        // Only a large opaque middle is worth copying apart from its edges.
+        if (solidInset > 0 &&
+            (textureWidth - 2 * solidInset) * (textureHeight - 2 * solidInset) < kSmallestSolidMiddle) {
+            solidInset = -1;
+        }
+        if (dst.w == from.w && dst.h == from.h) {
+            const SDL_Rect solid{solidInset, solidInset, textureWidth - 2 * solidInset,
+                                 textureHeight - 2 * solidInset};
+            CopyUncovered(texture, from, dst, solidInset >= 0 ? &solid : nullptr);
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, solidInset == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, texture, source, &dst);
         return;
     }
     // Turned or mirrored: one textured quad. The software renderer maps it straight onto the target, where
@@ -730,7 +778,7 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-            return {entry.texture, w, h, entry.width, entry.height, entry.opaque};
+            return {entry.texture, w, h, entry.width, entry.height, entry.opaqueInset};
         }
     }
     float largest = std::max(width, height);
@@ -746,7 +794,7 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
             static_cast<float>(entry.height) / factor,
             entry.width,
             entry.height,
-            entry.opaque};
+            entry.opaqueInset};
 }
 
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {

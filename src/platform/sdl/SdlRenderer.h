@@ -54,7 +54,7 @@ private:
         float height = 0;
         int textureWidth = 0; // the texture's own size in pixels
         int textureHeight = 0;
-        bool opaque = false;
+        int opaqueInset = -1; // as TextureCache::Entry's
     };
 
     // Where an upright face goes on screen: its picture's corner, its size, and whether it is drawn as a rim
@@ -77,6 +77,12 @@ private:
     void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
     // Fills the rectangle with the draw colour, but for what a widget drawn after the one at hand covers.
     void FillUncovered(const SDL_Rect& rect);
+    // Copies `source` of the texture pixel for pixel to `to`, but for what a widget drawn after the one at
+    // hand covers; `solid`, when given, is a part of the texture without a transparent pixel.
+    void CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
+                       const SDL_Rect* solid);
+    // Sets `_pieces` to what of the rectangle no later widget covers.
+    void Uncovered(const SDL_Rect& rect);
     static FaceLayout LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
                               SDL_Color borderColor);
     static SDL_Rect Snapped(const Frame& frame, SDL_FRect rect);
@@ -95,9 +101,10 @@ private:
     SDL_Surface* UprightPicture(std::string_view name, int w, int h, PictureLook look, bool mirrored);
     static bool Upright(const Frame& frame);
     // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
-    // is already the mirrored picture; `opaque`: it has no transparent pixel.
+    // is already the mirrored picture; `opaqueInset`: how far in from its sides it has no transparent pixel
+    // (-1: not even in its middle).
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-              SDL_FRect rect, bool mirroredInTexture, bool opaque = false);
+              SDL_FRect rect, bool mirroredInTexture, int opaqueInset = -1);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
@@ -114,6 +121,7 @@ private:
     size_t _drawing = 0;        // the screen widget at hand; covers are only of those above it
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _scratch;
+    std::vector<SDL_Rect> _edges;
     std::unordered_map<std::string, SurfacePtr> _uprightPictures;
     size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame
