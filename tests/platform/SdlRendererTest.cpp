@@ -293,6 +293,36 @@ TEST_F(SdlRendererTest, AVeilShowsAroundAndThroughThePanelsDrawnOnIt) {
     EXPECT_FALSE(Near(middle, 115, 0, 115));
 }
 
+// Veils stacked with panels between them darken each panel by the veils above it, and what lies below the
+// lowest by them all; a panel above the last veil keeps its colour.
+TEST_F(SdlRendererTest, StackedVeilsDarkenWhatLiesBelowEachOfThem) {
+    struct Case {
+        const char* what;
+        Vector2 upperVeil;
+        float upperAlpha;
+        int below;  // the background's red and blue beside the panels
+        int middle; // the grey of the panel between the veils
+    };
+    const Case cases[] = {
+        {"two veils over the whole view", {540, 960}, 0.55f, 52, 115},
+        {"an upper veil over the whole view and beyond", {700, 1200}, 0.5f, 57, 128},
+        {"a smaller upper veil", {400, 960}, 0.55f, 115, 115}, // beside the panels it does not reach
+    };
+    Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({200, 100}, Color::White()).transform().localPosition = {0, 200, 0}; // pixels 170..370 × 230..330
+    Image& upper = Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({100, 50}, Color::White()).transform().localPosition = {0, -200, 0}; // pixels 220..320 × 655..705
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        upper.gameObject().GetComponent<RectTransform>()->size = c.upperVeil;
+        upper.color = {0, 0, 0, c.upperAlpha};
+        Draw();
+        EXPECT_TRUE(Near(target.Pixel(20, 480), c.below, 0, c.below)) << "the background at the side";
+        EXPECT_TRUE(Near(target.Pixel(270, 280), c.middle, c.middle, c.middle)) << "the panel between";
+        EXPECT_TRUE(Near(target.Pixel(270, 680), 255, 255, 255)) << "the panel on top";
+    }
+}
+
 TEST_F(SdlRendererTest, ButtonsDarkenWhenPressedAndGreyWhenDisabled) {
     Image& face = Rect({200, 100}, Color::Hex(0xff4040));
     Button& button = face.gameObject().AddComponent<Button>();

@@ -272,8 +272,20 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     PixelMap canvas = box.CanvasMap();
     const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
     FindCovers(widgets, canvas);
-    for (_drawing = 0; _drawing < widgets.size(); ++_drawing)
-        DrawWidget(widgets[_drawing], canvas);
+    FindVeils(widgets, canvas, view);
+    for (_drawing = 0; _drawing < widgets.size(); ++_drawing) {
+        const Veiling& v = _veilings[_drawing];
+        if (v.hidden) continue;
+        if (v.shade == 1.0f && v.alpha < 0.0f) {
+            DrawWidget(widgets[_drawing], canvas);
+            continue;
+        }
+        WidgetDraw d = widgets[_drawing];
+        if (v.alpha >= 0.0f) d.color.a = v.alpha;
+        for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
+            *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
+        DrawWidget(d, canvas);
+    }
     _covers.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
@@ -365,6 +377,46 @@ void SdlRenderer::Uncovered(const SDL_Rect& rect) {
     _pieces.assign(1, rect);
     for (const Cover& cover : _covers) {
         if (cover.widget > _drawing) CutOut(_pieces, cover.rect, _scratch);
+    }
+}
+
+// A veil lets through 1 - alpha of what lies below it. So a veil over widgets over a lower veil is drawn as
+// the lower veil letting through the product of both, and the widgets between with their colours darkened by
+// the upper veil.
+void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map,
+                            const SDL_Rect& view) {
+    _veilings.assign(widgets.size(), Veiling{});
+    size_t lowest = widgets.size();
+    float through = 1.0f; // of the lowest veil and the ones merged into it
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        float width = 0, height = 0;
+        const Frame frame = WidgetFrame(d, map, width, height);
+        if (d.kind != WidgetDraw::Kind::Image || !d.sprite.empty() || !Upright(frame) || d.fill < 1.0f ||
+            d.cornerRadius > 0.0f || (d.borderWidth > 0.0f && d.borderColor.a > 0.0f)) {
+            continue;
+        }
+        const SDL_Color c = ToSdl(Tinted(d.color, d.state));
+        if (c.r != 0 || c.g != 0 || c.b != 0 || c.a == 0 || c.a == 255) continue;
+        const FaceLayout face =
+            LayFace(frame, {-width * 0.5f, -height * 0.5f, width, height}, 0.0f, 0.0f, SDL_Color{0, 0, 0, 0});
+        const SDL_Rect covered{face.x + 1, face.y + 1, face.width, face.height};
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&covered, &view, &both) || both.x != view.x || both.y != view.y ||
+            both.w != view.w || both.h != view.h) {
+            continue;
+        }
+        const float lets = 1.0f - static_cast<float>(c.a) / 255.0f;
+        if (lowest == widgets.size()) {
+            lowest = i;
+            through = lets;
+            continue;
+        }
+        for (size_t k = lowest + 1; k < i; ++k)
+            _veilings[k].shade *= lets;
+        _veilings[i].hidden = true;
+        through *= lets;
+        _veilings[lowest].alpha = 1.0f - through;
     }
 }
 

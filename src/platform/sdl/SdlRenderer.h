@@ -72,10 +72,19 @@ private:
         SDL_Rect rect;
     };
 
+    // How a screen widget is drawn for the dark veils over the whole view above it: darker, as the lowest
+    // veil letting through less, or left out as a veil merged into the lowest.
+    struct Veiling {
+        float shade = 1.0f;
+        float alpha = -1.0f; // the lowest veil's, when others are merged into it
+        bool hidden = false;
+    };
+
     static Frame WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width, float& height);
     // Notes the opaque middles of upright faces and pictures, so that what they cover is not filled first.
     void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
     // Fills the rectangle with the draw colour, but for what a widget drawn after the one at hand covers.
+    void FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map, const SDL_Rect& view);
     void FillUncovered(const SDL_Rect& rect);
     // Copies `source` of the texture pixel for pixel to `to`, but for what a widget drawn after the one at
     // hand covers; `solid`, when given, is a part of the texture without a transparent pixel.
@@ -117,8 +126,9 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
-    std::vector<Cover> _covers; // this frame's screen canvases', in drawing order
-    size_t _drawing = 0;        // the screen widget at hand; covers are only of those above it
+    std::vector<Cover> _covers;     // this frame's screen canvases', in drawing order
+    std::vector<Veiling> _veilings; // one for each screen widget
+    size_t _drawing = 0;            // the screen widget at hand; covers are only of those above it
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _scratch;
     std::vector<SDL_Rect> _edges;
