@@ -293,6 +293,24 @@ TEST_F(SdlRendererTest, AVeilShowsAroundAndThroughThePanelsDrawnOnIt) {
     EXPECT_FALSE(Near(middle, 115, 0, 115));
 }
 
+TEST_F(SdlRendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItLies) {
+    Tile({0.5f, 0.5f});                                  // pixels 210..330 × 420..540
+    Image& panel = Rect({60, 60}, Color::Hex(0x3060c0)); // pixels 240..300 × 450..510
+    panel.SetEnabled(false);
+    Draw();
+    Draw();
+    const SDL_Color tile[] = {target.Pixel(215, 425), target.Pixel(235, 480), target.Pixel(325, 535)};
+    panel.SetEnabled(true);
+    Draw();
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0));
+    int at = 0;
+    for (SDL_Point p : {SDL_Point{215, 425}, SDL_Point{235, 480}, SDL_Point{325, 535}}) {
+        const SDL_Color c = tile[at++];
+        EXPECT_TRUE(Near(target.Pixel(p.x, p.y), c.r, c.g, c.b)) << "the tile beside the panel at " << p.x;
+    }
+}
+
 // Veils stacked with panels between them darken each panel by the veils above it, and what lies below the
 // lowest by them all; a panel above the last veil keeps its colour.
 TEST_F(SdlRendererTest, StackedVeilsDarkenWhatLiesBelowEachOfThem) {

@@ -262,6 +262,12 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     SDL_RenderFillRect(_renderer, &view);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
+    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
+    PixelMap canvas = box.CanvasMap();
+    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
+    FindCovers(widgets, canvas);
+    FindVeils(widgets, canvas, view);
+    _coveredFrom = 0;
     if (camera.present) {
         PixelMap world = box.WorldMap(camera);
         for (const SpriteDraw& d : queue.sprites())
@@ -269,18 +275,15 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
         for (const WidgetDraw& d : queue.worldWidgets())
             DrawWidget(d, world);
     }
-    PixelMap canvas = box.CanvasMap();
-    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
-    FindCovers(widgets, canvas);
-    FindVeils(widgets, canvas, view);
-    for (_drawing = 0; _drawing < widgets.size(); ++_drawing) {
-        const Veiling& v = _veilings[_drawing];
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        _coveredFrom = i + 1;
+        const Veiling& v = _veilings[i];
         if (v.hidden) continue;
         if (v.shade == 1.0f && v.alpha < 0.0f) {
-            DrawWidget(widgets[_drawing], canvas);
+            DrawWidget(widgets[i], canvas);
             continue;
         }
-        WidgetDraw d = widgets[_drawing];
+        WidgetDraw d = widgets[i];
         if (v.alpha >= 0.0f) d.color.a = v.alpha;
         for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
             *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
@@ -376,7 +379,7 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
 void SdlRenderer::Uncovered(const SDL_Rect& rect) {
     _pieces.assign(1, rect);
     for (const Cover& cover : _covers) {
-        if (cover.widget > _drawing) CutOut(_pieces, cover.rect, _scratch);
+        if (cover.widget >= _coveredFrom) CutOut(_pieces, cover.rect, _scratch);
     }
 }
 

@@ -128,7 +128,7 @@ private:
     std::vector<SDL_FPoint> _outline;
     std::vector<Cover> _covers;     // this frame's screen canvases', in drawing order
     std::vector<Veiling> _veilings; // one for each screen widget
-    size_t _drawing = 0;            // the screen widget at hand; covers are only of those above it
+    size_t _coveredFrom = 0;        // what is drawn now lies below the screen widgets from this one on
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _scratch;
     std::vector<SDL_Rect> _edges;
