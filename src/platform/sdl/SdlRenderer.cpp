@@ -22,6 +22,8 @@ constexpr float kLargestPicture = 4096.0f;
 constexpr int kSmallestFilledMiddle = 16;
 // A picture whose opaque middle has fewer pixels than this is blended whole.
 constexpr int kSmallestSolidMiddle = 64 * 64;
+// The pixel layout of the window's surface that the software renderer draws into.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -703,7 +705,7 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         SurfacePtr turned = Turned(*picture, pivot, degrees, anchor);
         if (!turned) return false;
         turned = Trimmed(std::move(turned), anchor);
-        TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, turned.get()));
+        TexturePtr texture = TextureOf(*turned);
         if (!texture) return false;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         entry = _pictureTextures.Insert(_key, std::move(texture), anchor);
@@ -852,9 +854,15 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
             entry.opaqueInset};
 }
 
+// In the target's own pixel layout, so that copies need no conversion and blend on SDL's fast path.
+TexturePtr SdlRenderer::TextureOf(SDL_Surface& surface) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, kTargetFormat, 0));
+    return TexturePtr(SDL_CreateTextureFromSurface(_renderer, converted ? converted.get() : &surface));
+}
+
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {
     if (!surface) return {};
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    TexturePtr texture = TextureOf(*surface);
     if (!texture) {
         if (!_uploadWarned)
             _log.LogWarning(std::string("renderer: cannot make a texture: ") + SDL_GetError());

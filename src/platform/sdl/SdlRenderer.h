@@ -115,6 +115,7 @@ private:
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
               SDL_FRect rect, bool mirroredInTexture, int opaqueInset = -1);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
+    TexturePtr TextureOf(SDL_Surface& surface);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
     SDL_Renderer* _renderer;
