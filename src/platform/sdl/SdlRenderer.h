@@ -66,7 +66,7 @@ private:
         bool splits = false;
         SDL_Rect middle{};
     };
-    // A part of the screen that a widget drawn later covers with fully opaque pixels.
+    // A part of the screen that a screen widget covers with fully opaque pixels.
     struct Cover {
         size_t widget;
         SDL_Rect rect;
@@ -83,14 +83,15 @@ private:
     static Frame WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width, float& height);
     // Notes the opaque middles of upright faces and pictures, so that what they cover is not filled first.
     void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
-    // Fills the rectangle with the draw colour, but for what a widget drawn after the one at hand covers.
+    // Finds the dark veils over the whole view that can be drawn as one.
     void FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map, const SDL_Rect& view);
+    // Fills the rectangle with the draw colour, but for what a screen widget above what is drawn now covers.
     void FillUncovered(const SDL_Rect& rect);
-    // Copies `source` of the texture pixel for pixel to `to`, but for what a widget drawn after the one at
-    // hand covers; `solid`, when given, is a part of the texture without a transparent pixel.
+    // Copies `source` of the texture pixel for pixel to `to`, but for what a screen widget above what is
+    // drawn now covers; `solid`, when given, is a part of the texture without a transparent pixel.
     void CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
                        const SDL_Rect* solid);
-    // Sets `_pieces` to what of the rectangle no later widget covers.
+    // Sets `_pieces` to what of the rectangle no screen widget above covers.
     void Uncovered(const SDL_Rect& rect);
     static FaceLayout LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
                               SDL_Color borderColor);
