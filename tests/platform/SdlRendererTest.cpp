@@ -233,6 +233,114 @@ TEST_F(SdlRendererTest, RoundedRectanglesHaveCornersAndBorders) {
     EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0)) << "the fill inside";
 }
 
+// A dark veil over the whole screen with a panel on it: the veil is left out only where the panel's own
+// pixels cover it, and what is drawn on the panel afterwards still blends over it.
+TEST_F(SdlRendererTest, AVeilShowsAroundAndThroughThePanelsDrawnOnIt) {
+    struct Case {
+        const char* what;
+        Color panel;
+        SDL_Color inside; // the panel's middle
+    };
+    const Case cases[] = {
+        {"an opaque face covers the veil", Color::Hex(0x3060c0), {0x30, 0x60, 0xc0, 255}},
+        {"a nearly opaque face lets the veil through", {0, 0, 0, 0.9f}, {11, 0, 11, 255}},
+    };
+    Image& veil = Rect({540, 960}, {0, 0, 0, 0.55f}); // magenta darkened: 115, 0, 115
+    Image& panel = Rect({200, 100}, Color::White());  // pixels 170..370 × 430..530
+    Image& glaze = Rect({40, 40}, {1, 1, 1, 0.5f});   // pixels 250..290 × 460..500, above the panel
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.color = c.panel;
+        glaze.SetEnabled(false);
+        for (int frame = 0; frame < 2; ++frame)
+            Draw();
+        EXPECT_TRUE(Near(target.Pixel(200, 480), c.inside.r, c.inside.g, c.inside.b));
+        EXPECT_TRUE(Near(target.Pixel(165, 480), 115, 0, 115)) << "beside the panel";
+        EXPECT_TRUE(Near(target.Pixel(270, 425), 115, 0, 115)) << "above the panel";
+        EXPECT_TRUE(Near(target.Pixel(270, 100), 115, 0, 115)) << "far from the panel";
+
+        glaze.SetEnabled(true);
+        Draw();
+        const SDL_Color under = c.inside;
+        EXPECT_TRUE(
+            Near(target.Pixel(270, 480), (under.r + 255) / 2, (under.g + 255) / 2, (under.b + 255) / 2))
+            << "a glaze drawn on the panel blends with it";
+    }
+
+    // A picture with clear corners covers the veil only with its opaque middle, once rasterised at its size.
+    panel.SetEnabled(false);
+    glaze.SetEnabled(false);
+    GameObject& page = scene.CreateObject("page", &canvas->transform);
+    page.AddComponent<RectTransform>().size = {440, 440}; // pixels 50..490 × 260..700
+    page.AddComponent<Image>().sprite = "TutorialPage1";
+    page.SetActive(false);
+    Draw();
+    SDL_Color corner = target.Pixel(50, 260);
+    page.SetActive(true);
+    for (int frame = 0; frame < 2; ++frame)
+        Draw();
+    EXPECT_TRUE(Near(target.Pixel(50, 260), corner.r, corner.g, corner.b)) << "the veil in the clear corner";
+    const SDL_Color middle = target.Pixel(270, 480);
+    for (Vector2 at : {Vector2{100, 300}, Vector2{270, 480}, Vector2{440, 660}}) {
+        SDL_Color veiled = target.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        veil.gameObject().SetActive(false);
+        Draw();
+        SDL_Color bare = target.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        veil.gameObject().SetActive(true);
+        Draw();
+        EXPECT_TRUE(Near(veiled, bare.r, bare.g, bare.b)) << "the picture's opaque middle at " << at.x;
+    }
+    EXPECT_FALSE(Near(middle, 115, 0, 115));
+}
+
+TEST_F(SdlRendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItLies) {
+    Tile({0.5f, 0.5f});                                  // pixels 210..330 × 420..540
+    Image& panel = Rect({60, 60}, Color::Hex(0x3060c0)); // pixels 240..300 × 450..510
+    panel.SetEnabled(false);
+    Draw();
+    Draw();
+    const SDL_Color tile[] = {target.Pixel(215, 425), target.Pixel(235, 480), target.Pixel(325, 535)};
+    panel.SetEnabled(true);
+    Draw();
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0));
+    int at = 0;
+    for (SDL_Point p : {SDL_Point{215, 425}, SDL_Point{235, 480}, SDL_Point{325, 535}}) {
+        const SDL_Color c = tile[at++];
+        EXPECT_TRUE(Near(target.Pixel(p.x, p.y), c.r, c.g, c.b)) << "the tile beside the panel at " << p.x;
+    }
+}
+
+// Veils stacked with panels between them darken each panel by the veils above it, and what lies below the
+// lowest by them all; a panel above the last veil keeps its colour.
+TEST_F(SdlRendererTest, StackedVeilsDarkenWhatLiesBelowEachOfThem) {
+    struct Case {
+        const char* what;
+        Vector2 upperVeil;
+        float upperAlpha;
+        int below;  // the background's red and blue beside the panels
+        int middle; // the grey of the panel between the veils
+    };
+    const Case cases[] = {
+        {"two veils over the whole view", {540, 960}, 0.55f, 52, 115},
+        {"an upper veil over the whole view and beyond", {700, 1200}, 0.5f, 57, 128},
+        {"a smaller upper veil", {400, 960}, 0.55f, 115, 115}, // beside the panels it does not reach
+    };
+    Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({200, 100}, Color::White()).transform().localPosition = {0, 200, 0}; // pixels 170..370 × 230..330
+    Image& upper = Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({100, 50}, Color::White()).transform().localPosition = {0, -200, 0}; // pixels 220..320 × 655..705
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        upper.gameObject().GetComponent<RectTransform>()->size = c.upperVeil;
+        upper.color = {0, 0, 0, c.upperAlpha};
+        Draw();
+        EXPECT_TRUE(Near(target.Pixel(20, 480), c.below, 0, c.below)) << "the background at the side";
+        EXPECT_TRUE(Near(target.Pixel(270, 280), c.middle, c.middle, c.middle)) << "the panel between";
+        EXPECT_TRUE(Near(target.Pixel(270, 680), 255, 255, 255)) << "the panel on top";
+    }
+}
+
 TEST_F(SdlRendererTest, ButtonsDarkenWhenPressedAndGreyWhenDisabled) {
     Image& face = Rect({200, 100}, Color::Hex(0xff4040));
     Button& button = face.gameObject().AddComponent<Button>();

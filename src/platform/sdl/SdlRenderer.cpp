@@ -20,6 +20,10 @@ constexpr long long kTurnedPixelsPerNewSize = 32768;
 constexpr float kLargestPicture = 4096.0f;
 // A face whose plain middle is smaller than this on a side is copied whole.
 constexpr int kSmallestFilledMiddle = 16;
+// A picture whose opaque middle has fewer pixels than this is blended whole.
+constexpr int kSmallestSolidMiddle = 64 * 64;
+// The pixel layout of the window's surface that the software renderer draws into.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -76,20 +80,52 @@ void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPo
     }
 }
 
-// Whether no pixel of the picture lets anything through.
-bool Opaque(SDL_Surface& s) {
+// How far in from every side the picture lets nothing through: 0 when no pixel does, -1 when even its
+// middle does. Found ring by ring from the middle outwards.
+int OpaqueInset(SDL_Surface& s) {
     const Uint32 mask = s.format->Amask;
-    if (mask == 0) return true;
-    if (s.format->BytesPerPixel != 4 || SDL_LockSurface(&s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s.h && opaque; ++y) {
+    if (mask == 0) return 0;
+    if (s.format->BytesPerPixel != 4 || s.w <= 0 || s.h <= 0 || SDL_LockSurface(&s) != 0) return -1;
+    auto solid = [&](int x, int y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s.pixels) +
                                                           static_cast<ptrdiff_t>(y) * s.pitch);
-        for (int x = 0; x < s.w; ++x)
-            opaque = opaque && (row[x] & mask) == mask;
-    }
+        return (row[x] & mask) == mask;
+    };
+    auto ringSolid = [&](int k) {
+        for (int x = k; x < s.w - k; ++x) {
+            if (!solid(x, k) || !solid(x, s.h - 1 - k)) return false;
+        }
+        for (int y = k; y < s.h - k; ++y) {
+            if (!solid(k, y) || !solid(s.w - 1 - k, y)) return false;
+        }
+        return true;
+    };
+    const int innermost = (std::min(s.w, s.h) - 1) / 2;
+    int inset = innermost + 1;
+    while (inset > 0 && ringSolid(inset - 1))
+        --inset;
     SDL_UnlockSurface(&s);
-    return opaque;
+    return inset > innermost ? -1 : inset;
+}
+
+// Cuts `cut` out of every rectangle of `pieces`, leaving at most four pieces of each.
+void CutOut(std::vector<SDL_Rect>& pieces, const SDL_Rect& cut, std::vector<SDL_Rect>& scratch) {
+    scratch.clear();
+    for (const SDL_Rect& r : pieces) {
+        SDL_Rect overlap;
+        if (!SDL_IntersectRect(&r, &cut, &overlap)) {
+            scratch.push_back(r);
+            continue;
+        }
+        const int right = r.x + r.w, bottom = r.y + r.h;
+        const int overlapRight = overlap.x + overlap.w, overlapBottom = overlap.y + overlap.h;
+        if (overlap.y > r.y) scratch.push_back({r.x, r.y, r.w, overlap.y - r.y});
+        if (overlapBottom < bottom) scratch.push_back({r.x, overlapBottom, r.w, bottom - overlapBottom});
+        if (overlap.x > r.x) scratch.push_back({r.x, overlap.y, overlap.x - r.x, overlap.h});
+        if (overlapRight < right)
+            scratch.push_back({overlapRight, overlap.y, right - overlapRight, overlap.h});
+    }
+    pieces.swap(scratch);
 }
 
 // Turns the picture over left to right, in place.
@@ -228,6 +264,12 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
     SDL_RenderFillRect(_renderer, &view);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
+    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
+    PixelMap canvas = box.CanvasMap();
+    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
+    FindCovers(widgets, canvas);
+    FindVeils(widgets, canvas, view);
+    _coveredFrom = 0;
     if (camera.present) {
         PixelMap world = box.WorldMap(camera);
         for (const SpriteDraw& d : queue.sprites())
@@ -235,9 +277,21 @@ void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
         for (const WidgetDraw& d : queue.worldWidgets())
             DrawWidget(d, world);
     }
-    PixelMap canvas = box.CanvasMap();
-    for (const WidgetDraw& d : queue.screenWidgets())
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        _coveredFrom = i + 1;
+        const Veiling& v = _veilings[i];
+        if (v.hidden) continue;
+        if (v.shade == 1.0f && v.alpha < 0.0f) {
+            DrawWidget(widgets[i], canvas);
+            continue;
+        }
+        WidgetDraw d = widgets[i];
+        if (v.alpha >= 0.0f) d.color.a = v.alpha;
+        for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
+            *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
         DrawWidget(d, canvas);
+    }
+    _covers.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -268,17 +322,147 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
     if (!pic.texture) return;
     Copy(pic.texture, nullptr, c, frame,
          {-d.pivot.x * pic.width, -(1.0f - d.pivot.y) * pic.height, pic.width, pic.height}, mirrorInPicture,
-         pic.opaque);
+         pic.opaqueInset);
 }
 
-void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
+SdlRenderer::Frame SdlRenderer::WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width,
+                                            float& height) {
     Vector2 p0 = map.Apply(d.corners[0]), p1 = map.Apply(d.corners[1]);
     Vector2 p2 = map.Apply(d.corners[2]), p3 = map.Apply(d.corners[3]);
     Vector2 across = p1 - p0, up = p3 - p0;
-    float width = across.magnitude(), height = up.magnitude();
+    width = across.magnitude(), height = up.magnitude();
     double angle = std::atan2(up.x, -up.y) * math::Rad2Deg;
     bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
-    Frame frame{{(p0.x + p2.x) * 0.5f, (p0.y + p2.y) * 0.5f}, height > 0.0f ? angle : 0.0, mirrored};
+    return {{(p0.x + p2.x) * 0.5f, (p0.y + p2.y) * 0.5f}, height > 0.0f ? angle : 0.0, mirrored};
+}
+
+void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map) {
+    _covers.clear();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        float width = 0, height = 0;
+        const Frame frame = WidgetFrame(d, map, width, height);
+        if (d.kind != WidgetDraw::Kind::Image || !Upright(frame) || width < 0.5f || height < 0.5f ||
+            d.fill <= 0.0f || ToSdl(Tinted(d.color, d.state)).a != 255) {
+            continue;
+        }
+        SDL_Rect solid{};
+        if (d.sprite.empty()) {
+            const FaceLayout face = LayFace(frame, {-width * 0.5f, -height * 0.5f, width * d.fill, height},
+                                            d.cornerRadius * map.scale, d.borderWidth * map.scale,
+                                            ToSdl(Tinted(d.borderColor, d.state)));
+            if (!face.splits) continue;
+            solid = face.middle;
+        } else {
+            // Only a picture already rasterised at the drawn size: it is the one drawn, pixel for pixel.
+            PictureLook look = d.state == WidgetState::Disabled ? PictureLook::Grey : PictureLook::Normal;
+            if (frame.mirrored || std::max(width, height) > kLargestPicture) continue;
+            _key.assign(d.sprite);
+            _key += '|';
+            AppendNumber(_key, static_cast<int>(look));
+            _key += '|';
+            AppendNumber(_key, std::lround(width));
+            _key += 'x';
+            AppendNumber(_key, std::lround(height));
+            const TextureCache::Entry entry = _pictureTextures.Find(_key);
+            if (!entry.texture || entry.opaqueInset < 0 || d.fill < 1.0f) continue;
+            const float w = d.preserveAspect ? static_cast<float>(entry.width) : width;
+            const float h = d.preserveAspect ? static_cast<float>(entry.height) : height;
+            const SDL_Rect drawn = Snapped(frame, {-w * 0.5f, -h * 0.5f, w, h});
+            if (drawn.w != entry.width || drawn.h != entry.height) continue;
+            const int inset = entry.opaqueInset;
+            solid = {drawn.x + inset, drawn.y + inset, drawn.w - 2 * inset, drawn.h - 2 * inset};
+        }
+        if (solid.w >= kSmallestFilledMiddle && solid.h >= kSmallestFilledMiddle)
+            _covers.push_back({i, solid});
+    }
+}
+
+void SdlRenderer::Uncovered(const SDL_Rect& rect) {
+    _pieces.assign(1, rect);
+    for (const Cover& cover : _covers) {
+        if (cover.widget >= _coveredFrom) CutOut(_pieces, cover.rect, _scratch);
+    }
+}
+
+// A veil lets through 1 - alpha of what lies below it. So a veil over widgets over a lower veil is drawn as
+// the lower veil letting through the product of both, and the widgets between with their colours darkened by
+// the upper veil.
+void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map,
+                            const SDL_Rect& view) {
+    _veilings.assign(widgets.size(), Veiling{});
+    size_t lowest = widgets.size();
+    float through = 1.0f; // of the lowest veil and the ones merged into it
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        float width = 0, height = 0;
+        const Frame frame = WidgetFrame(d, map, width, height);
+        if (d.kind != WidgetDraw::Kind::Image || !d.sprite.empty() || !Upright(frame) || d.fill < 1.0f ||
+            d.cornerRadius > 0.0f || (d.borderWidth > 0.0f && d.borderColor.a > 0.0f)) {
+            continue;
+        }
+        const SDL_Color c = ToSdl(Tinted(d.color, d.state));
+        if (c.r != 0 || c.g != 0 || c.b != 0 || c.a == 0 || c.a == 255) continue;
+        const FaceLayout face =
+            LayFace(frame, {-width * 0.5f, -height * 0.5f, width, height}, 0.0f, 0.0f, SDL_Color{0, 0, 0, 0});
+        const SDL_Rect covered{face.x + 1, face.y + 1, face.width, face.height};
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&covered, &view, &both) || both.x != view.x || both.y != view.y ||
+            both.w != view.w || both.h != view.h) {
+            continue;
+        }
+        const float lets = 1.0f - static_cast<float>(c.a) / 255.0f;
+        if (lowest == widgets.size()) {
+            lowest = i;
+            through = lets;
+            continue;
+        }
+        for (size_t k = lowest + 1; k < i; ++k)
+            _veilings[k].shade *= lets;
+        _veilings[i].hidden = true;
+        through *= lets;
+        _veilings[lowest].alpha = 1.0f - through;
+    }
+}
+
+void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+    Uncovered(rect);
+    if (!_pieces.empty()) SDL_RenderFillRects(_renderer, _pieces.data(), static_cast<int>(_pieces.size()));
+}
+
+void SdlRenderer::CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
+                                const SDL_Rect* solid) {
+    Uncovered(to);
+    const int dx = source.x - to.x, dy = source.y - to.y; // from the screen to the texture
+    auto copy = [&](const SDL_Rect& piece) {
+        const SDL_Rect from{piece.x + dx, piece.y + dy, piece.w, piece.h};
+        SDL_RenderCopy(_renderer, texture, &from, &piece);
+    };
+    SDL_Rect solidOnScreen{};
+    if (solid) solidOnScreen = {solid->x - dx, solid->y - dy, solid->w, solid->h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& piece : _pieces) {
+        if (!solid || !SDL_HasIntersection(&piece, &solidOnScreen)) {
+            copy(piece);
+            continue;
+        }
+        _edges.assign(1, piece);
+        CutOut(_edges, solidOnScreen, _scratch);
+        for (const SDL_Rect& edge : _edges)
+            copy(edge);
+    }
+    if (!solid) return;
+    // The opaque middle covers what lies below: a plain copy, no blending.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& piece : _pieces) {
+        SDL_Rect middle;
+        if (SDL_IntersectRect(&piece, &solidOnScreen, &middle)) copy(middle);
+    }
+}
+
+void SdlRenderer::DrawWidget(const WidgetDraw& d, const PixelMap& map) {
+    float width = 0, height = 0;
+    const Frame frame = WidgetFrame(d, map, width, height);
     if (d.kind == WidgetDraw::Kind::Image)
         DrawImage(d, frame, width, height, map.scale);
     else
@@ -302,7 +486,8 @@ void SdlRenderer::DrawImage(const WidgetDraw& d, const Frame& frame, float width
     float h = d.preserveAspect ? pic.height : height;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(pic.textureWidth * d.fill))),
                     pic.textureHeight};
-    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false, pic.opaque);
+    Copy(pic.texture, &source, ToSdl(color), frame, {-w * 0.5f, -h * 0.5f, w * d.fill, h}, false,
+         pic.opaqueInset);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& d, const Frame& frame, float width, float scale) {
@@ -413,14 +598,34 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
                        _indices.data(), static_cast<int>(_indices.size()));
 }
 
+SdlRenderer::FaceLayout SdlRenderer::LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
+                                             SDL_Color borderColor) {
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
+    FaceLayout face;
+    face.width = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
+    face.height = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    face.x = static_cast<int>(left) - 1;
+    face.y = static_cast<int>(top) - 1;
+    if (face.width <= 0 || face.height <= 0 || std::max(face.width, face.height) > kLargestPicture)
+        return face;
+    // A large face: its rim from the picture, the plain middle as a filled rectangle.
+    const int inset = RoundedRectPlainInset(face.width, face.height, radius, border, borderColor);
+    face.rim = inset + 1; // the picture's fading edge lies outside the rectangle
+    face.splits =
+        face.width - 2 * inset >= kSmallestFilledMiddle && face.height - 2 * inset >= kSmallestFilledMiddle;
+    // The picture is two pixels wider and higher than the face.
+    face.middle = {face.x + face.rim, face.y + face.rim, face.width + 2 - 2 * face.rim,
+                   face.height + 2 - 2 * face.rim};
+    return face;
+}
+
 // An upright face, snapped to whole pixels, copied from its picture rasterised once per size and colours.
 void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, float border, SDL_Color fill,
                            SDL_Color borderColor) {
     if ((borderColor.a == 0 || border <= 0.0f) && fill.a == 0) return;
-    if (frame.mirrored) rect.x = -rect.x - rect.w;
-    const float left = std::round(frame.origin.x + rect.x), top = std::round(frame.origin.y + rect.y);
-    const int w = static_cast<int>(std::round(frame.origin.x + rect.x + rect.w) - left);
-    const int h = static_cast<int>(std::round(frame.origin.y + rect.y + rect.h) - top);
+    const FaceLayout face = LayFace(frame, rect, radius, border, borderColor);
+    const int w = face.width, h = face.height;
     if (w <= 0 || h <= 0 || std::max(w, h) > kLargestPicture) return;
     auto rgba = [](SDL_Color c) { return static_cast<long long>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; };
     _key.assign("#face|");
@@ -441,14 +646,9 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
     if (!entry.texture) return;
     SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(entry.texture, 255);
-    const int x = static_cast<int>(left) - 1, y = static_cast<int>(top) - 1, tw = entry.width,
-              th = entry.height;
-    // A large face: its rim from the picture, the plain middle as a filled rectangle, unblended when opaque.
-    const int inset = RoundedRectPlainInset(w, h, radius, border, borderColor);
-    const int rim = inset + 1; // the picture's fading edge lies outside the rectangle
-    if (w - 2 * inset < kSmallestFilledMiddle || h - 2 * inset < kSmallestFilledMiddle) {
-        const SDL_Rect whole{x, y, tw, th};
-        SDL_RenderCopy(_renderer, entry.texture, nullptr, &whole);
+    const int x = face.x, y = face.y, tw = entry.width, th = entry.height, rim = face.rim;
+    if (!face.splits) {
+        CopyUncovered(entry.texture, {0, 0, tw, th}, {x, y, tw, th}, nullptr);
         return;
     }
     const SDL_Rect parts[4] = {{0, 0, tw, rim},
@@ -456,14 +656,13 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
                                {0, rim, rim, th - 2 * rim},
                                {tw - rim, rim, rim, th - 2 * rim}};
     for (const SDL_Rect& part : parts) {
-        const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-        SDL_RenderCopy(_renderer, entry.texture, &part, &to);
+        CopyUncovered(entry.texture, part, {x + part.x, y + part.y, part.w, part.h}, nullptr);
     }
     if (fill.a == 0) return;
-    const SDL_Rect middle{x + rim, y + rim, tw - 2 * rim, th - 2 * rim};
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
-    SDL_RenderFillRect(_renderer, &middle);
+    // What a later opaque face or picture covers need not be filled first.
+    FillUncovered(face.middle);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -506,7 +705,7 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         SurfacePtr turned = Turned(*picture, pivot, degrees, anchor);
         if (!turned) return false;
         turned = Trimmed(std::move(turned), anchor);
-        TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, turned.get()));
+        TexturePtr texture = TextureOf(*turned);
         if (!texture) return false;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         entry = _pictureTextures.Insert(_key, std::move(texture), anchor);
@@ -544,24 +743,44 @@ SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, Pi
     return _uprightPictures.emplace(_surfaceKey, std::move(picture)).first->second.get();
 }
 
+// Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam, and a
+// picture rasterised at its drawn size is copied pixel for pixel.
+SDL_Rect SdlRenderer::Snapped(const Frame& frame, SDL_FRect rect) {
+    if (frame.mirrored) rect.x = -rect.x - rect.w;
+    const float x = frame.origin.x + rect.x, y = frame.origin.y + rect.y;
+    const float left = std::round(x), top = std::round(y);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::round(x + rect.w) - left),
+            static_cast<int>(std::round(y + rect.h) - top)};
+}
+
 bool SdlRenderer::Upright(const Frame& frame) {
     return std::fabs(std::remainder(frame.angle, 360.0)) < 1e-3;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-                       SDL_FRect rect, bool mirroredInTexture, bool opaque) {
+                       SDL_FRect rect, bool mirroredInTexture, int opaqueInset) {
     if (Upright(frame) && (!frame.mirrored || mirroredInTexture)) {
-        if (frame.mirrored) rect.x = -rect.x - rect.w;
-        SDL_FRect dst{frame.origin.x + rect.x, frame.origin.y + rect.y, rect.w, rect.h};
-        // Upright pictures snap to whole pixels, so neighbours such as ground tiles meet without a seam, and
-        // a picture rasterised at its drawn size is copied pixel for pixel.
-        float left = std::round(dst.x), top = std::round(dst.y);
-        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        const SDL_Rect dst = Snapped(frame, rect);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
+        int textureWidth = 0, textureHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const SDL_Rect from = source ? *source : SDL_Rect{0, 0, textureWidth, textureHeight};
         // An opaque picture at full strength covers what lies below: a plain copy, no blending.
-        SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(_renderer, texture, source, &dst);
+        int solidInset = color.a == 255 ? opaqueInset : -1;
+        // Only a large opaque middle is worth copying apart from its edges.
+        if (solidInset > 0 &&
+            (textureWidth - 2 * solidInset) * (textureHeight - 2 * solidInset) < kSmallestSolidMiddle) {
+            solidInset = -1;
+        }
+        if (dst.w == from.w && dst.h == from.h) {
+            const SDL_Rect solid{solidInset, solidInset, textureWidth - 2 * solidInset,
+                                 textureHeight - 2 * solidInset};
+            CopyUncovered(texture, from, dst, solidInset >= 0 ? &solid : nullptr);
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, solidInset == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, texture, source, &dst);
         return;
     }
     // Turned or mirrored: one textured quad. The software renderer maps it straight onto the target, where
@@ -616,7 +835,7 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-            return {entry.texture, w, h, entry.width, entry.height, entry.opaque};
+            return {entry.texture, w, h, entry.width, entry.height, entry.opaqueInset};
         }
     }
     float largest = std::max(width, height);
@@ -632,12 +851,18 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
             static_cast<float>(entry.height) / factor,
             entry.width,
             entry.height,
-            entry.opaque};
+            entry.opaqueInset};
+}
+
+// In the target's own pixel layout, so that copies need no conversion and blend on SDL's fast path.
+TexturePtr SdlRenderer::TextureOf(SDL_Surface& surface) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, kTargetFormat, 0));
+    return TexturePtr(SDL_CreateTextureFromSurface(_renderer, converted ? converted.get() : &surface));
 }
 
 TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& key, SurfacePtr surface) {
     if (!surface) return {};
-    TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    TexturePtr texture = TextureOf(*surface);
     if (!texture) {
         if (!_uploadWarned)
             _log.LogWarning(std::string("renderer: cannot make a texture: ") + SDL_GetError());
@@ -646,7 +871,8 @@ TextureCache::Entry SdlRenderer::Upload(TextureCache& cache, const std::string& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return cache.Insert(key, std::move(texture), {0, 0}, Opaque(*surface));
+    const int inset = OpaqueInset(*surface);
+    return cache.Insert(key, std::move(texture), {0, 0}, inset == 0, inset);
 }
 
 } // namespace fm

@@ -54,9 +54,48 @@ private:
         float height = 0;
         int textureWidth = 0; // the texture's own size in pixels
         int textureHeight = 0;
-        bool opaque = false;
+        int opaqueInset = -1; // as TextureCache::Entry's
     };
 
+    // Where an upright face goes on screen: its picture's corner, its size, and whether it is drawn as a rim
+    // around a filled `middle`.
+    struct FaceLayout {
+        int x = 0, y = 0; // the picture's top-left corner, a pixel outside the face
+        int width = 0, height = 0;
+        int rim = 0;
+        bool splits = false;
+        SDL_Rect middle{};
+    };
+    // A part of the screen that a screen widget covers with fully opaque pixels.
+    struct Cover {
+        size_t widget;
+        SDL_Rect rect;
+    };
+
+    // How a screen widget is drawn for the dark veils over the whole view above it: darker, as the lowest
+    // veil letting through less, or left out as a veil merged into the lowest.
+    struct Veiling {
+        float shade = 1.0f;
+        float alpha = -1.0f; // the lowest veil's, when others are merged into it
+        bool hidden = false;
+    };
+
+    static Frame WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width, float& height);
+    // Notes the opaque middles of upright faces and pictures, so that what they cover is not filled first.
+    void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
+    // Finds the dark veils over the whole view that can be drawn as one.
+    void FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map, const SDL_Rect& view);
+    // Fills the rectangle with the draw colour, but for what a screen widget above what is drawn now covers.
+    void FillUncovered(const SDL_Rect& rect);
+    // Copies `source` of the texture pixel for pixel to `to`, but for what a screen widget above what is
+    // drawn now covers; `solid`, when given, is a part of the texture without a transparent pixel.
+    void CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
+                       const SDL_Rect* solid);
+    // Sets `_pieces` to what of the rectangle no screen widget above covers.
+    void Uncovered(const SDL_Rect& rect);
+    static FaceLayout LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
+                              SDL_Color borderColor);
+    static SDL_Rect Snapped(const Frame& frame, SDL_FRect rect);
     void DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box);
     void DrawWidget(const WidgetDraw& d, const PixelMap& map);
     void DrawImage(const WidgetDraw& d, const Frame& frame, float width, float height, float scale);
@@ -72,10 +111,12 @@ private:
     SDL_Surface* UprightPicture(std::string_view name, int w, int h, PictureLook look, bool mirrored);
     static bool Upright(const Frame& frame);
     // Copies the texture, tinted by the colour, into `rect` of the frame; `mirroredInTexture`: the texture
-    // is already the mirrored picture; `opaque`: it has no transparent pixel.
+    // is already the mirrored picture; `opaqueInset`: how far in from its sides it has no transparent pixel
+    // (-1: not even in its middle).
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
-              SDL_FRect rect, bool mirroredInTexture, bool opaque = false);
+              SDL_FRect rect, bool mirroredInTexture, int opaqueInset = -1);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
+    TexturePtr TextureOf(SDL_Surface& surface);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
     SDL_Renderer* _renderer;
@@ -87,6 +128,12 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_FPoint> _outline;
+    std::vector<Cover> _covers;     // this frame's screen canvases', in drawing order
+    std::vector<Veiling> _veilings; // one for each screen widget
+    size_t _coveredFrom = 0;        // what is drawn now lies below the screen widgets from this one on
+    std::vector<SDL_Rect> _pieces;
+    std::vector<SDL_Rect> _scratch;
+    std::vector<SDL_Rect> _edges;
     std::unordered_map<std::string, SurfacePtr> _uprightPictures;
     size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame

@@ -10,10 +10,10 @@ TextureCache::Entry TextureCache::Find(const std::string& key) {
 }
 
 TextureCache::Entry TextureCache::Insert(const std::string& key, TexturePtr texture, SDL_Point anchor,
-                                         bool opaque) {
+                                         bool opaque, int opaqueInset) {
     if (!texture) return {};
     if (auto it = _index.find(key); it != _index.end()) Erase(it->second);
-    Entry entry{texture.get(), 0, 0, anchor, opaque};
+    Entry entry{texture.get(), 0, 0, anchor, opaque, opaque ? 0 : opaqueInset};
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
     size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
     _lru.push_front({key, std::move(texture), entry, bytes});

@@ -18,6 +18,7 @@ public:
         int height = 0;
         SDL_Point anchor{0, 0}; // where the texture's drawing origin lies in it, in pixels
         bool opaque = false;    // every pixel fully opaque: an unfaded copy needs no blending
+        int opaqueInset = -1; // the texture inset by this many pixels on every side is fully opaque; -1: not
     };
 
     explicit TextureCache(size_t budgetBytes) : _budget(budgetBytes) {}
@@ -25,7 +26,8 @@ public:
     // Marks the entry as used; nullptr texture when absent.
     Entry Find(const std::string& key);
     // Takes the texture; the new entry itself is never dropped, even when alone it exceeds the budget.
-    Entry Insert(const std::string& key, TexturePtr texture, SDL_Point anchor = {0, 0}, bool opaque = false);
+    Entry Insert(const std::string& key, TexturePtr texture, SDL_Point anchor = {0, 0}, bool opaque = false,
+                 int opaqueInset = -1);
     void Clear();
 
     size_t bytes() const { return _bytes; }
