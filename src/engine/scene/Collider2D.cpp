@@ -1,6 +1,5 @@
 #include "engine/scene/Collider2D.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -20,10 +19,17 @@ uint64_t PlaneBits(const Vector3& v) {
     return bits;
 }
 
+// The number's bits (the browser build's standard library has no std::bit_cast).
+uint32_t WordBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 } // namespace
 
 Collider2D::PoseBits Collider2D::BitsOf(const Transform& t) {
-    return {PlaneBits(t.localPosition), PlaneBits(t.localScale), std::bit_cast<uint32_t>(t.localRotation)};
+    return {PlaneBits(t.localPosition), PlaneBits(t.localScale), WordBits(t.localRotation)};
 }
 
 bool Collider2D::PoseUnchanged() const {
@@ -36,7 +42,7 @@ bool Collider2D::PoseUnchanged() const {
         const PoseBits& was = link.bits;
         const uint64_t changed = (PlaneBits(t->localPosition) ^ was.position) |
                                  (PlaneBits(t->localScale) ^ was.scale) |
-                                 (std::bit_cast<uint32_t>(t->localRotation) ^ was.rotation);
+                                 (WordBits(t->localRotation) ^ was.rotation);
         if (changed != 0) return false;
         t = t->parent();
     }
