@@ -96,6 +96,34 @@ Events StepEvents(TriggerWorld& world) {
     return TakeEvents(world);
 }
 
+// The world after a step against one built afresh from the same scene: how many pairs of the first
+// rejoined.size() ids differ, and the events the step should have reported — the difference from `before`
+// (the pairs of the step before, brought up to date here), leaves first, each group in pair order; an area
+// disabled and enabled again since then (rejoined) leaves and enters again.
+struct FreshComparison {
+    int mismatches = 0;
+    Events expected;
+};
+
+FreshComparison CompareWithFresh(const TriggerWorld& world, const TriggerWorld& fresh,
+                                 const std::vector<bool>& rejoined, std::vector<std::vector<bool>>& before) {
+    FreshComparison result;
+    Events leaves, enters;
+    const auto slots = static_cast<AreaId>(rejoined.size());
+    for (AreaId a = 0; a < slots; ++a) {
+        for (AreaId b = a + 1; b < slots; ++b) {
+            const bool now = fresh.Touching(a, b);
+            result.mismatches += world.Touching(a, b) != now;
+            const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
+            if (before[a][b] && (!now || again)) leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
+            if (now && (!before[a][b] || again)) enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
+            before[a][b] = now;
+        }
+    }
+    result.expected = Concat({leaves, enters});
+    return result;
+}
+
 struct OverlapCase {
     std::string name;
     Placement a;
@@ -446,23 +474,10 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
             fresh.SetEnabled(id, area.enabled && area.inUse);
         }
         fresh.Step();
-        Events leaves, enters;
-        int mismatches = 0;
-        for (AreaId a = 0; a < areas.size(); ++a) {
-            for (AreaId b = a + 1; b < areas.size(); ++b) {
-                const bool now = fresh.Touching(a, b);
-                mismatches += world.Touching(a, b) != now;
-                const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
-                if (before[a][b] && (!now || again))
-                    leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
-                if (now && (!before[a][b] || again))
-                    enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
-                before[a][b] = now;
-            }
-        }
-        ASSERT_EQ(mismatches, 0);
-        ASSERT_EQ(TakeEvents(world), Concat({leaves, enters}));
-        changes += static_cast<int>(leaves.size() + enters.size());
+        const FreshComparison compared = CompareWithFresh(world, fresh, rejoined, before);
+        ASSERT_EQ(compared.mismatches, 0);
+        ASSERT_EQ(TakeEvents(world), compared.expected);
+        changes += static_cast<int>(compared.expected.size());
     }
     EXPECT_GT(changes, 2000); // the scene keeps changing, or the comparison proves little
 }
@@ -572,23 +587,10 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
                 fresh.SetEnabled(id, area.enabled && area.inUse);
             }
             fresh.Step();
-            Events leaves, enters;
-            int mismatches = 0;
-            for (AreaId a = 0; a < kSlots; ++a) {
-                for (AreaId b = a + 1; b < kSlots; ++b) {
-                    const bool now = fresh.Touching(a, b);
-                    mismatches += world.Touching(a, b) != now;
-                    const bool again = now && before[a][b] && (rejoined[a] || rejoined[b]);
-                    if (before[a][b] && (!now || again))
-                        leaves.insert(leaves.end(), {{a, b, false}, {b, a, false}});
-                    if (now && (!before[a][b] || again))
-                        enters.insert(enters.end(), {{a, b, true}, {b, a, true}});
-                    before[a][b] = now;
-                }
-            }
-            ASSERT_EQ(mismatches, 0);
-            ASSERT_EQ(TakeEvents(world), Concat({leaves, enters}));
-            events += static_cast<int>(leaves.size() + enters.size());
+            const FreshComparison compared = CompareWithFresh(world, fresh, rejoined, before);
+            ASSERT_EQ(compared.mismatches, 0);
+            ASSERT_EQ(TakeEvents(world), compared.expected);
+            events += static_cast<int>(compared.expected.size());
         }
         EXPECT_GT(events, 100); // the scene keeps changing, or the comparison proves little
     }
