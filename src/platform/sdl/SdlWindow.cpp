@@ -31,11 +31,14 @@ SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
         return;
     }
     SDL_SetWindowMinimumSize(_window.get(), 180, 320);
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && SDL_strcasecmp(named, "software") == 0) PresentSoftwareDirectly();
     _renderer.reset(
         SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) {
         _log.LogWarning(std::string("window: no accelerated renderer, drawing in software: ") +
                         SDL_GetError());
+        PresentSoftwareDirectly();
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!_renderer) {
@@ -43,6 +46,13 @@ SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
         return;
     }
     Measure();
+}
+
+// Frames drawn in software go to the window as they are. By default SDL would hand them over through a
+// texture of a GL renderer, which without a graphics card is Mesa's software rasteriser: on the idle main
+// screen that costs four times the drawing itself. A setting in the environment still wins.
+void SdlWindow::PresentSoftwareDirectly() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlWindow::~SdlWindow() {

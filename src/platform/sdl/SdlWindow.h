@@ -33,6 +33,7 @@ public:
     void ToggleFullscreen();
 
 private:
+    static void PresentSoftwareDirectly();
     void Measure();
 
     DebugLog& _log;
