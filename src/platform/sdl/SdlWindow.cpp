@@ -50,9 +50,12 @@ SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
 
 // Frames drawn in software go to the window as they are. By default SDL would hand them over through a
 // texture of a GL renderer, which without a graphics card is Mesa's software rasteriser: on the idle main
-// screen that costs four times the drawing itself. A setting in the environment still wins.
+// screen that costs four times the drawing itself. Only where the video driver has a window framebuffer of
+// its own (X11, offscreen; SDL 2's Wayland driver has none and needs the texture). A setting in the
+// environment still wins.
 void SdlWindow::PresentSoftwareDirectly() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlWindow::~SdlWindow() {
