@@ -96,7 +96,15 @@ Events StepEvents(TriggerWorld& world) {
     return TakeEvents(world);
 }
 
-// The world after a step against one built afresh from the same scene: how many pairs of the first
+// An area of a scene that changes step after step, as the test last set it; its id is its index.
+struct SceneArea {
+    Placement placement;
+    int layer = 0;
+    bool enabled = true;
+    bool inUse = true;
+};
+
+// The world after a step against one built afresh from the same areas: how many pairs of the first
 // rejoined.size() ids differ, and the events the step should have reported — the difference from `before`
 // (the pairs of the step before, brought up to date here), leaves first, each group in pair order; an area
 // disabled and enabled again since then (rejoined) leaves and enters again.
@@ -105,8 +113,15 @@ struct FreshComparison {
     Events expected;
 };
 
-FreshComparison CompareWithFresh(const TriggerWorld& world, const TriggerWorld& fresh,
+FreshComparison CompareWithFresh(const TriggerWorld& world, const std::vector<SceneArea>& areas,
                                  const std::vector<bool>& rejoined, std::vector<std::vector<bool>>& before) {
+    TriggerWorld fresh;
+    fresh.SetLayerCollision(1, 2, world.LayersCollide(1, 2));
+    for (const SceneArea& area : areas) {
+        AreaId id = area.placement.AddTo(fresh, area.layer);
+        fresh.SetEnabled(id, area.enabled && area.inUse);
+    }
+    fresh.Step();
     FreshComparison result;
     Events leaves, enters;
     const auto slots = static_cast<AreaId>(rejoined.size());
@@ -399,12 +414,7 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
     std::uniform_real_distribution<float> field(-10, 10), extent(0.2f, 3), drift(-0.1f, 0.1f), turn(0, 360);
     std::uniform_real_distribution<float> chance(0, 1);
     std::uniform_int_distribution<int> layerOf(0, 2);
-    struct Area {
-        Placement placement;
-        int layer;
-        bool enabled = true;
-        bool inUse = true;
-    };
+    using Area = SceneArea;
     auto randomPlacement = [&](int i) {
         Placement s = i % 3 == 0 ? Circle(extent(random) / 2) : Box(extent(random), extent(random));
         if (i % 5 == 1) s = s.Turned(turn(random));
@@ -467,14 +477,7 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
         if (step % 100 == 99) world.SetLayerCollision(1, 2, step % 200 == 99);
         world.Step();
 
-        TriggerWorld fresh;
-        fresh.SetLayerCollision(1, 2, world.LayersCollide(1, 2));
-        for (const Area& area : areas) {
-            AreaId id = area.placement.AddTo(fresh, area.layer);
-            fresh.SetEnabled(id, area.enabled && area.inUse);
-        }
-        fresh.Step();
-        const FreshComparison compared = CompareWithFresh(world, fresh, rejoined, before);
+        const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
         ASSERT_EQ(compared.mismatches, 0);
         ASSERT_EQ(TakeEvents(world), compared.expected);
         changes += static_cast<int>(compared.expected.size());
@@ -511,13 +514,8 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
         std::mt19937 random(11);
         std::uniform_real_distribution<float> field(-20, 20), extent(0.2f, 2.5f), chance(0, 1);
         std::uniform_int_distribution<int> layerOf(0, 2);
-        struct Area {
-            Placement placement;
-            int layer = 0;
-            bool enabled = true;
-            bool inUse = false;
-        };
-        std::vector<Area> areas(kSlots);
+        using Area = SceneArea;
+        std::vector<Area> areas(kSlots, Area{{}, 0, true, false});
         TriggerWorld world(2.0f);
         world.SetLayerCollision(1, 2, false);
         auto randomPlacement = [&](int i) {
@@ -580,14 +578,7 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
             }
             world.Step();
 
-            TriggerWorld fresh;
-            fresh.SetLayerCollision(1, 2, false);
-            for (const Area& area : areas) {
-                AreaId id = area.placement.AddTo(fresh, area.layer);
-                fresh.SetEnabled(id, area.enabled && area.inUse);
-            }
-            fresh.Step();
-            const FreshComparison compared = CompareWithFresh(world, fresh, rejoined, before);
+            const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
             ASSERT_EQ(compared.mismatches, 0);
             ASSERT_EQ(TakeEvents(world), compared.expected);
             events += static_cast<int>(compared.expected.size());
