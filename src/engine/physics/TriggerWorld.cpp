@@ -372,8 +372,7 @@ void TriggerWorld::BuildGrid() {
     _oversized.clear();
     size_t listings = 0;
     std::array<uint32_t, 33> layerStart{};
-    for (Outline& outline : _outlines)
-        outline.flags &= ~kTakesPart;
+    // Whether an area takes part is decided here for the enabled ones; disabling or removing one clears it.
     ForEachEnabled([&](AreaId id) {
         if (!Loosen(id)) return;
         int64_t cells = _ranges[id].cells();
