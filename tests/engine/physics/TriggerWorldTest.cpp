@@ -116,7 +116,10 @@ struct FreshComparison {
 FreshComparison CompareWithFresh(const TriggerWorld& world, const std::vector<SceneArea>& areas,
                                  const std::vector<bool>& rejoined, std::vector<std::vector<bool>>& before) {
     TriggerWorld fresh;
-    fresh.SetLayerCollision(1, 2, world.LayersCollide(1, 2));
+    for (int a = 0; a < 4; ++a) {
+        for (int b = a; b < 4; ++b)
+            fresh.SetLayerCollision(a, b, world.LayersCollide(a, b));
+    }
     for (const SceneArea& area : areas) {
         AreaId id = area.placement.AddTo(fresh, area.layer);
         fresh.SetEnabled(id, area.enabled && area.inUse);
@@ -584,6 +587,100 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
             events += static_cast<int>(compared.expected.size());
         }
         EXPECT_GT(events, 100); // the scene keeps changing, or the comparison proves little
+    }
+}
+
+// A calm crowd, standing or creeping, crossed by a few fast areas as shots, blasts and missiles cross a
+// battle: they fly several cells a step, are made where the field begins and removed where it ends, and
+// some blink off and on. Step after step the world reports exactly the pairs and events of a world built
+// afresh, however it splits the work between the crowd and the fast ones.
+TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
+    struct Case {
+        std::string name;
+        int fast;        // fast areas in flight
+        float speed;     // their step, along x
+        Placement shape; // of a fast area
+        float creep;     // how far a crowd area may move in a step
+        int fastLayer;   // the fast areas' layer; the crowd is on layers 0 and 1
+    };
+    const std::vector<Case> cases = {
+        {"a few small shots through a still crowd", 6, 1.7f, Box(0.3f, 0.2f), 0.0f, 0},
+        {"many small shots through a creeping crowd", 40, 2.3f, Box(0.3f, 0.2f), 0.03f, 2},
+        {"wide blasts through a creeping crowd", 8, 0.9f, Circle(2.5f), 0.03f, 0},
+        {"turned missiles through a crowd that meets only them", 12, 1.3f, Box(0.8f, 0.3f).Turned(30), 0.05f,
+         2},
+        {"slow arrivals barely faster than the crowd", 20, 0.2f, Circle(0.6f), 0.05f, 0},
+    };
+    constexpr AreaId kCrowd = 180;
+    constexpr float kHalfField = 18.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(23);
+        std::uniform_real_distribution<float> field(-kHalfField, kHalfField), extent(0.3f, 2.0f),
+            chance(0, 1);
+        std::uniform_real_distribution<float> creep(-c.creep, c.creep);
+        TriggerWorld world(2.0f);
+        // The crowd meets itself on layer 0 only; the fast areas meet both crowd layers, not each other.
+        world.SetLayerCollision(1, 1, false);
+        world.SetLayerCollision(2, 2, false);
+        std::vector<SceneArea> areas;
+        auto place = [&](AreaId id) {
+            const Placement& p = areas[id].placement;
+            world.SetPose(id, p.position, p.rotation, p.scale);
+        };
+        for (AreaId i = 0; i < kCrowd; ++i) {
+            Placement p = i % 4 == 0 ? Circle(extent(random)) : Box(extent(random) / 2, extent(random) / 2);
+            areas.push_back({p.At(field(random), field(random)), static_cast<int>(i % 2)});
+            areas.back().placement.AddTo(world, areas.back().layer);
+        }
+        auto launch = [&] {
+            const Placement p = c.shape.At(-kHalfField - chance(random) * c.speed, field(random));
+            const AreaId id = p.AddTo(world, c.fastLayer);
+            if (id >= areas.size()) areas.resize(id + 1, SceneArea{{}, 0, true, false});
+            areas[id] = {p, c.fastLayer};
+        };
+        for (int i = 0; i < c.fast; ++i)
+            launch();
+        std::vector<std::vector<bool>> before(kCrowd + 4 * c.fast, std::vector<bool>(kCrowd + 4 * c.fast));
+        int events = 0;
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            std::vector<bool> rejoined(areas.size(), false);
+            int landed = 0;
+            for (AreaId id = 0; id < areas.size(); ++id) {
+                SceneArea& area = areas[id];
+                if (!area.inUse) continue;
+                if (id < kCrowd) {
+                    if (c.creep > 0.0f && id % 3 != 0) {
+                        area.placement.position += Vector2{creep(random), creep(random)};
+                        place(id);
+                    }
+                    continue;
+                }
+                area.placement.position.x += c.speed;
+                place(id);
+                if (area.placement.position.x > kHalfField) {
+                    area.inUse = false;
+                    world.Remove(id);
+                    ++landed;
+                } else if (chance(random) < 0.05f) {
+                    rejoined[id] = area.enabled;
+                    area.enabled = !area.enabled;
+                    world.SetEnabled(id, area.enabled);
+                }
+            }
+            for (int i = 0; i < landed; ++i)
+                launch();
+            ASSERT_LE(areas.size(), before.size());
+            rejoined.resize(areas.size());
+            world.Step();
+
+            const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
+            ASSERT_EQ(compared.mismatches, 0);
+            ASSERT_EQ(TakeEvents(world), compared.expected);
+            events += static_cast<int>(compared.expected.size());
+        }
+        EXPECT_GT(events, 200); // the fast areas keep meeting the crowd, or the comparison proves little
     }
 }
 
