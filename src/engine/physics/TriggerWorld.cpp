@@ -28,13 +28,14 @@ constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
 // Grid cells reserved per area as the areas are made: a loose area lies in a few.
 constexpr size_t kListingsPerArea = 4;
-// The grid is built anew once more than one area in this many has been found again since it was built.
-constexpr size_t kRebuildShare = 8;
-// A scene that finds the candidates of more than one area in this many again right after they were found
-// with margins moves too much for margins: it finds them with the areas' own bounds until a probe, every
-// this many builds, tries margins again.
-constexpr size_t kBusyShare = 64;
-constexpr int kExactBuildsPerProbe = 16;
+// The grid is built anew once the tests of pairing the fast areas afresh, beyond those of the step right
+// after the last build, add up to one part in this many of the tests that build made: their number grows as
+// areas leave their loose bounds, a build starts over.
+constexpr size_t kRebuildShare = 3;
+// A moving area's margin lasts this many of its last strides, up to the loose bounds' margin; an area whose
+// stride is more than this share of that margin stays fast through a build.
+constexpr float kMarginStrides = 8.0f;
+constexpr float kFastStride = 0.5f;
 constexpr uint32_t kNoCell = ~uint32_t{0};
 
 int32_t CellCoord(float v, float inverseCellSize) {
@@ -107,23 +108,23 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _rejoined.emplace_back();
         _loose.emplace_back();
         _outlines.emplace_back();
-        _refindFlags.emplace_back();
+        _isFast.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
         // Room for a fair number of pairs per area, made while the areas are created (as the scene is
         // built), so that a busier moment than any before seldom grows the pair lists in play.
         const size_t pairs = kPairsPerArea * _areas.size();
-        Reserve(_touching, pairs);
-        // The candidates are a few times the pairs, and the new pairs are sifted from them in place.
+        // The candidates are a few times the pairs; the touching ones are sifted from them, and the lists of
+        // this step's and the last step's touching pairs swap places each step: room for as many in each.
         Reserve(_candidatePairs, kCandidatesPerPair * pairs);
         Reserve(_candidateTouching, kCandidatesPerPair * pairs);
+        Reserve(_calmTouching, kCandidatesPerPair * pairs);
+        Reserve(_touching, kCandidatesPerPair * pairs);
         Reserve(_next, kCandidatesPerPair * pairs);
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
-        Reserve(_found, pairs);
-        Reserve(_foldedPairs, kCandidatesPerPair * pairs);
-        Reserve(_foldedTouching, kCandidatesPerPair * pairs);
-        Reserve(_refinding, _areas.size());
-        Reserve(_stale, _areas.size());
+        Reserve(_fastTouching, pairs);
+        Reserve(_fast, _areas.size());
+        Reserve(_fastByLayer, _areas.size());
         Reserve(_active, _areas.size());
         Reserve(_byLayer, _areas.size());
         Reserve(_oversized, _areas.size());
@@ -133,7 +134,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
     area = Area{};
     _rejoined[id] = 0;
     _outlines[id] = Outline{};
-    Refind(id);
+    MakeFast(id);
     area.kind = kind;
     area.inUse = true;
     area.enabled = true;
@@ -180,14 +181,14 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     if (!enabled) _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
     const bool arrives = !area.enabled && enabled;
     area.enabled = enabled;
-    if (arrives) Refind(id);
+    if (arrives) MakeFast(id);
     MarkEnabled(id, enabled);
 }
 
 void TriggerWorld::SetLayer(AreaId id, int layer) {
     if (!Live(id) || _areas[id].layer == layer) return;
     _areas[id].layer = layer;
-    Refind(id);
+    MakeFast(id);
 }
 
 void TriggerWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
@@ -227,36 +228,35 @@ void TriggerWorld::Step() {
     ForEachEnabled([&](AreaId id) {
         Area& area = _areas[id];
         if (area.dirty) {
+            const float x = _shapes[id].cx, y = _shapes[id].cy;
             UpdateShape(id);
-            if (!StaysInside(id)) Refind(id);
+            area.stride =
+                area.shaped ? std::max(std::fabs(_shapes[id].cx - x), std::fabs(_shapes[id].cy - y)) : 0.0f;
+            area.shaped = true;
+            if (!_isFast[id] && !StaysInside(id)) MakeFast(id);
             area.dirty = false;
             area.stillSteps = 0;
         } else if (area.stillSteps < kStandingSteps) {
             ++area.stillSteps;
         }
     });
-    if (!_regroup && !_refinding.empty()) {
-        if (_exactFinding) {
-            // Candidates found with the areas' own bounds stand only until an area changes.
-            _regroup = true;
-        } else if (_builtLastStep && _refinding.size() * kBusyShare > _active.size() + _oversized.size()) {
-            _regroup = true;
-            _findExactly = true;
-        } else if (!FoldInRefound()) {
-            _regroup = true;
-        }
-    }
-    _builtLastStep = _regroup;
-    if (_regroup) {
+    _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
+    if (!_regroup && (_extraFastTests * kRebuildShare > _buildTests || !ListFastAreas())) _regroup = true;
+    const bool build = _regroup;
+    if (build) {
         FindCandidates();
         TestCandidates();
-        DiffPairs();
-    } else if (_folded) {
-        DiffPairs();
+        ListFastAreas();
     } else {
         RetestCandidates();
     }
-    _folded = false;
+    PairFastAreas();
+    if (build) {
+        _fastTestsAfterBuild = _fastTests;
+        _extraFastTests = 0;
+    }
+    JoinTouching();
+    DiffPairs();
     _touching.swap(_next);
     for (Outline& outline : _outlines)
         outline.flags &= ~kChanged;
@@ -300,7 +300,7 @@ void TriggerWorld::UpdateShape(AreaId id) {
     shape.valid = std::isfinite(shape.cx) && std::isfinite(shape.cy) && std::isfinite(shape.ex + shape.ey) &&
                   std::isfinite(shape.radius);
     Outline& outline = _outlines[id];
-    const uint32_t flags = (outline.flags & kTakesPart) | kChanged | (shape.turned ? kTurned : 0u);
+    const uint32_t flags = (outline.flags & (kTakesPart | kFast)) | kChanged | (shape.turned ? kTurned : 0u);
     outline = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius, flags};
 }
 
@@ -316,31 +316,48 @@ float Slack(float cx, float cy, float reach) {
 bool TriggerWorld::StaysInside(AreaId id) const {
     const Shape& s = _shapes[id];
     const Loose& l = _loose[id];
-    if (!s.valid || _exactFinding) return false;
+    if (!s.valid) return false;
     float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
     return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
            s.radius <= l.radius;
 }
 
-void TriggerWorld::FindCandidates() {
-    if (_findExactly && ++_exactBuilds > kExactBuildsPerProbe) {
-        _findExactly = false;
-        _exactBuilds = 0;
+// Sets the fast areas' own bounds, and lists those taking part by layer (in no particular order). Fails if
+// one of them is too large to be paired through its cells.
+bool TriggerWorld::ListFastAreas() {
+    std::array<uint32_t, 33>& start = _fastLayerStart;
+    start.fill(0);
+    size_t taking = 0;
+    for (AreaId id : _fast) {
+        if (!Loosen(id, true)) continue;
+        if (_ranges[id].cells() > kMaxCellsPerArea) return false;
+        ++start[_areas[id].layer + 1];
+        ++taking;
     }
-    _exactFinding = _findExactly;
+    for (size_t layer = 1; layer < start.size(); ++layer)
+        start[layer] += start[layer - 1];
+    _fastByLayer.resize(taking);
+    std::array<uint32_t, 33> cursor = start;
+    for (AreaId id : _fast) {
+        if ((_outlines[id].flags & kTakesPart) != 0) _fastByLayer[cursor[_areas[id].layer]++] = id;
+    }
+    return true;
+}
+
+void TriggerWorld::FindCandidates() {
+    for (AreaId id : _fast) {
+        _isFast[id] = 0;
+        _outlines[id].flags &= ~kFast;
+    }
+    _fast.clear();
     BuildGrid();
     CollectPairs();
     _regroup = false;
-    for (AreaId id : _stale)
-        _refindFlags[id] = 0;
-    _stale.clear();
-    for (AreaId id : _refinding)
-        _refindFlags[id] = 0;
-    _refinding.clear();
 }
 
-// Sets the area's loose bounds and cell range from its shape, and whether it takes part.
-bool TriggerWorld::Loosen(AreaId id) {
+// Sets the area's loose bounds (its own ones if asked) and cell range from its shape, and whether it takes
+// part.
+bool TriggerWorld::Loosen(AreaId id, bool ownBounds) {
     const Area& area = _areas[id];
     Shape& shape = _shapes[id];
     // Never inside: the area's next change finds its candidates again.
@@ -354,10 +371,11 @@ bool TriggerWorld::Loosen(AreaId id) {
     // areas meeting exactly on a grid line share a cell however their bounds round.
     float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
     Loose& loose = _loose[id];
-    if (_exactFinding) {
+    if (ownBounds) {
         loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
     } else {
-        const float margin = area.stillSteps >= kStandingSteps ? 0.0f : _margin;
+        const float margin =
+            area.stillSteps >= kStandingSteps ? 0.0f : std::min(_margin, kMarginStrides * area.stride);
         loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
     }
     const float rx = loose.hx + loose.radius + slack;
@@ -374,7 +392,14 @@ void TriggerWorld::BuildGrid() {
     std::array<uint32_t, 33> layerStart{};
     // Whether an area takes part is decided here for the enabled ones; disabling or removing one clears it.
     ForEachEnabled([&](AreaId id) {
-        if (!Loosen(id)) return;
+        const Area& area = _areas[id];
+        // Striding out of any margin, it is paired afresh every step rather than listed.
+        if (area.stillSteps == 0 && area.stride > kFastStride * _margin && Loosen(id, true) &&
+            _ranges[id].cells() <= kMaxCellsPerArea) {
+            MakeFast(id);
+            return;
+        }
+        if (!Loosen(id, false)) return;
         int64_t cells = _ranges[id].cells();
         if (cells > kMaxCellsPerArea) {
             _oversized.push_back(id);
@@ -387,7 +412,8 @@ void TriggerWorld::BuildGrid() {
 
     MakeGridRoom(listings);
     _hits.resize(listings);
-    _candidates.resize(listings);
+    // A fast area's query may also meet its own out-of-date listing.
+    _candidates.resize(listings + 1);
     _entryStart.resize(_areas.size());
     for (uint32_t slot : _usedSlots)
         _slotKeys[slot] = kEmptySlot;
@@ -520,7 +546,7 @@ void TriggerWorld::MakeGridRoom(size_t listings) {
     Reserve(_cellListings, listings);
     _columns.Reserve(listings);
     Reserve(_hits, listings);
-    Reserve(_candidates, listings);
+    Reserve(_candidates, listings + 1);
     Reserve(_usedSlots, listings);
     // No area pairs with more areas than there are.
     Reserve(_merged, _areas.size());
@@ -566,17 +592,11 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 
 } // namespace
 
-// Of two areas the grid paired: with loose bounds, a candidate; with the areas' own bounds, a candidate if
-// the shapes touch, which is all but decided unless one of them is a turned box.
-bool TriggerWorld::Candidate(AreaId a, AreaId b) const {
-    return !_exactFinding || ((_outlines[a].flags | _outlines[b].flags) & kTurned) == 0 ||
-           TurnedOverlap(_shapes[a], _shapes[b]);
-}
-
-void TriggerWorld::Refind(AreaId id) {
-    if ((_refindFlags[id] & kRefinding) != 0) return;
-    _refindFlags[id] |= kRefinding;
-    _refinding.push_back(id);
+void TriggerWorld::MakeFast(AreaId id) {
+    _outlines[id].flags |= kFast;
+    if (_isFast[id]) return;
+    _isFast[id] = 1;
+    _fast.push_back(id);
 }
 
 uint32_t TriggerWorld::FindCell(int32_t cx, int32_t cy) const {
@@ -588,162 +608,58 @@ uint32_t TriggerWorld::FindCell(int32_t cx, int32_t cy) const {
     }
 }
 
-// Finds the candidates of the areas that arrived, changed layer or left their loose bounds, and only
-// theirs: the grid keeps everyone else's listings, and the areas found again since it was built are
-// paired among themselves directly. Their old candidates are dropped and the new ones merged in. Gives
-// up, so that the grid is built anew, once too many areas have been found again since it was.
-bool TriggerWorld::FoldInRefound() {
-    size_t stale = _stale.size();
-    for (AreaId id : _refinding) {
-        if (Loosen(id) && _ranges[id].cells() > kMaxCellsPerArea) return false;
-        stale += (_refindFlags[id] & kStale) == 0;
-    }
-    if (stale * kRebuildShare > _areas.size() || _slotKeys.empty()) return false;
-    for (AreaId id : _refinding) {
-        if ((_refindFlags[id] & kStale) != 0) continue;
-        _refindFlags[id] |= kStale;
-        _stale.push_back(id);
-    }
-
-    _found.clear();
-    const Listing* listings = _cellListings.data();
-    for (AreaId a : _refinding) {
-        if ((_outlines[a].flags & kTakesPart) == 0) continue;
-        const Listing la = ListingOf(a);
-        const uint32_t collidesWith = _shapes[a].collidesWith;
-        // Takes part, and meets a on its layer with its loose bounds.
-        auto meets = [&](AreaId b, int layer) {
-            const Loose& lb = _loose[b];
-            return (_outlines[b].flags & kTakesPart) != 0 && ((collidesWith >> layer) & 1u) != 0 &&
-                   RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
-                                  la.radius + lb.radius);
-        };
-        const CellRange& r = _ranges[a];
-        for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
-            for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
-                const uint32_t cell = FindCell(cx, cy);
-                if (cell == kNoCell) continue;
-                const uint32_t present = _cellLayers[cell];
-                const uint32_t layers = collidesWith & present;
-                if (layers == 0) continue;
-                // A listing found again since the grid was built is out of date; a pair sharing several
-                // cells counts only in the first of them.
-                auto test = [&](uint32_t j, uint32_t end) {
-                    for (; j < end; ++j) {
-                        const Listing& lb = listings[j];
-                        const bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
-                                         RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx,
-                                                        la.hy + lb.hy, la.radius + lb.radius);
-                        if (hit && (_refindFlags[lb.id] & kStale) == 0 &&
-                            (_outlines[lb.id].flags & kTakesPart) != 0)
-                            _found.push_back(PairKey(a, lb.id));
-                    }
-                };
-                if ((present & (present - 1)) == 0) {
-                    test(_cellStart[cell], _cellStart[cell + 1]);
-                    continue;
-                }
-                for (uint32_t r = _runStart[cell]; r < _runStart[cell + 1]; ++r) {
-                    if (((layers >> _runs[r].layer) & 1u) != 0) test(_runs[r].begin, _runs[r].end);
-                }
-            }
-        }
-        for (AreaId b : _oversized) {
-            if ((_refindFlags[b] & kStale) == 0 && meets(b, _areas[b].layer)) _found.push_back(PairKey(a, b));
-        }
-        // Two areas both found again this step pair once, when the lower id is visited.
-        for (AreaId b : _stale) {
-            if (b == a || ((_refindFlags[b] & kRefinding) != 0 && b < a)) continue;
-            if (meets(b, _areas[b].layer)) _found.push_back(PairKey(a, b));
-        }
-    }
-    std::sort(_found.begin(), _found.end());
-    MergeFound();
-    for (AreaId id : _refinding)
-        _refindFlags[id] &= ~kRefinding;
-    _refinding.clear();
-    _folded = true;
-    return true;
-}
-
-// The candidates without those of the areas found again, merged with the ones just found, in order. A kept
-// pair keeps its outcome unless an area of it changed; a found pair is tested. The touching pairs go to the
-// next list, for the diff.
-void TriggerWorld::MergeFound() {
-    const size_t n = _candidatePairs.size();
-    const size_t found = _found.size();
-    Reserve(_foldedPairs, n + found);
-    Reserve(_foldedTouching, n + found);
-    Reserve(_next, n + found);
-    Reserve(_candidateGroups, _areas.size());
-    _foldedPairs.resize(n + found);
-    _foldedTouching.resize(n + found);
-    _next.resize(n + found);
-    _candidateGroups.clear();
-    // Read through plain pointers: the outcomes and flags are bytes, which the compiler must assume alias
-    // everything.
-    const Outline* outlines = _outlines.data();
-    const uint8_t* refind = _refindFlags.data();
-    const uint64_t* keys = _candidatePairs.data();
-    const uint8_t* outcomes = _candidateTouching.data();
-    const uint64_t* fresh = _found.data();
-    uint64_t* pairs = _foldedPairs.data();
-    uint8_t* touchingOut = _foldedTouching.data();
-    uint64_t* next = _next.data();
-    size_t count = 0, touching = 0;
-    AreaId group = ~AreaId{0};
-    size_t i = 0, j = 0;
-    for (;;) {
-        while (i < n && ((refind[keys[i] >> 32] | refind[keys[i] & 0xFFFFFFFFu]) & kRefinding) != 0)
-            ++i;
-        uint64_t key;
-        bool hit;
-        if (j < found && (i == n || fresh[j] < keys[i])) {
-            key = fresh[j++];
-            const auto a = static_cast<AreaId>(key >> 32);
-            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
-            hit = Overlap(outlines[a], outlines[b], a, b);
-        } else if (i < n) {
-            key = keys[i];
-            const auto a = static_cast<AreaId>(key >> 32);
-            const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
-            const bool changed = ((outlines[a].flags | outlines[b].flags) & kChanged) != 0;
-            hit = changed ? Overlap(outlines[a], outlines[b], a, b) : outcomes[i] != 0;
-            ++i;
-        } else {
-            break;
-        }
-        const auto a = static_cast<AreaId>(key >> 32);
-        if (a != group) {
-            if (!_candidateGroups.empty()) _candidateGroups.back().end = static_cast<uint32_t>(count);
-            _candidateGroups.push_back({a, 0});
-            group = a;
-        }
-        pairs[count] = key;
-        touchingOut[count] = hit;
-        ++count;
-        next[touching] = key;
-        touching += hit;
-    }
-    if (!_candidateGroups.empty()) _candidateGroups.back().end = static_cast<uint32_t>(count);
-    _foldedPairs.resize(count);
-    _foldedTouching.resize(count);
-    _next.resize(touching);
-    _candidatePairs.swap(_foldedPairs);
-    _candidateTouching.swap(_foldedTouching);
-}
-
 // Visits the areas in ascending id order and pairs each with the higher ids of its cells, on the layers it
 // meets, so the pairs come out grouped by their lower id and only each group needs sorting.
+// Tests the area listed as la against the listings j..end of the cell at (cx, cy), and appends those that
+// pass to the candidates from count on; returns the new count. A pair sharing several cells counts only in
+// the first of them. The outcome is a coin toss for the branch predictor: every listing is written to the
+// candidates, kept only if it passed.
+size_t TriggerWorld::TestStretch(const Listing& la, int32_t cx, int32_t cy, uint32_t j, uint32_t end,
+                                 uint32_t* candidates, size_t count) {
+    if (end - j < kShortStretch) {
+        const Listing* listings = _cellListings.data();
+        for (; j < end; ++j) {
+            const Listing& lb = listings[j];
+            bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
+                       RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
+                                      la.radius + lb.radius);
+            candidates[count] = lb.id;
+            count += hit;
+        }
+        return count;
+    }
+    // A long stretch column by column, so the compiler tests several listings at once.
+    const uint32_t n = end - j;
+    const float* bcx = _columns.cx.data() + j;
+    const float* bcy = _columns.cy.data() + j;
+    const float* bhx = _columns.hx.data() + j;
+    const float* bhy = _columns.hy.data() + j;
+    const int32_t* bx0 = _columns.x0.data() + j;
+    const int32_t* by0 = _columns.y0.data() + j;
+    const float* br = _columns.radius.data() + j;
+    const AreaId* bid = _columns.id.data() + j;
+    uint32_t* hits = _hits.data();
+    for (uint32_t k = 0; k < n; ++k) {
+        hits[k] =
+            (std::max(la.x0, bx0[k]) == cx) & (std::max(la.y0, by0[k]) == cy) &
+            RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.hx + bhx[k], la.hy + bhy[k], la.radius + br[k]);
+    }
+    for (uint32_t k = 0; k < n; ++k) {
+        candidates[count] = bid[k];
+        count += hits[k];
+    }
+    return count;
+}
+
 void TriggerWorld::CollectPairs() {
     _candidatePairs.clear();
+    _buildTests = _oversized.size() * _active.size();
     _cellCursor.assign(_cellStart.begin(), _cellStart.end());
     _runCursor.resize(_runs.size());
     for (size_t r = 0; r < _runs.size(); ++r)
         _runCursor[r] = _runs[r].begin;
     const Listing* listings = _cellListings.data();
     uint32_t* candidates = _candidates.data();
-    uint32_t* hits = _hits.data();
     for (AreaId a : _active) {
         const Shape& sa = _shapes[a];
         const Listing la = ListingOf(a);
@@ -759,40 +675,9 @@ void TriggerWorld::CollectPairs() {
             while (cursor < end && listings[cursor].id <= a)
                 ++cursor;
         };
-        // Tests a against the listings j..end of the cell at (cx, cy). A pair sharing several cells counts
-        // only in the first of them. The outcome is a coin toss for the branch predictor: every listing is
-        // written to the candidates, kept only if it passed.
         auto test = [&](uint32_t j, uint32_t end) {
-            if (end - j < kShortStretch) {
-                for (; j < end; ++j) {
-                    const Listing& lb = listings[j];
-                    bool hit = (std::max(la.x0, lb.x0) == cx) & (std::max(la.y0, lb.y0) == cy) &
-                               RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
-                                              la.radius + lb.radius);
-                    candidates[count] = lb.id;
-                    count += hit;
-                }
-                return;
-            }
-            // A long stretch column by column, so the compiler tests several listings at once.
-            const uint32_t n = end - j;
-            const float* bcx = _columns.cx.data() + j;
-            const float* bcy = _columns.cy.data() + j;
-            const float* bhx = _columns.hx.data() + j;
-            const float* bhy = _columns.hy.data() + j;
-            const int32_t* bx0 = _columns.x0.data() + j;
-            const int32_t* by0 = _columns.y0.data() + j;
-            const float* br = _columns.radius.data() + j;
-            const AreaId* bid = _columns.id.data() + j;
-            for (uint32_t k = 0; k < n; ++k) {
-                hits[k] = (std::max(la.x0, bx0[k]) == cx) & (std::max(la.y0, by0[k]) == cy) &
-                          RoundedOverlap(bcx[k] - la.cx, bcy[k] - la.cy, la.hx + bhx[k], la.hy + bhy[k],
-                                         la.radius + br[k]);
-            }
-            for (uint32_t k = 0; k < n; ++k) {
-                candidates[count] = bid[k];
-                count += hits[k];
-            }
+            _buildTests += end - j;
+            count = TestStretch(la, cx, cy, j, end, candidates, count);
         };
         const uint32_t* entry = &_entryCells[_entryStart[a]];
         for (int64_t k = _ranges[a].cells(); k > 0; --k) {
@@ -817,7 +702,7 @@ void TriggerWorld::CollectPairs() {
         }
         size_t group = _candidatePairs.size();
         for (size_t i = 0; i < count; ++i)
-            if (Candidate(a, candidates[i])) _candidatePairs.push_back(PairKey(a, candidates[i]));
+            _candidatePairs.push_back(PairKey(a, candidates[i]));
         if (_candidatePairs.size() - group > kInsertionSortLimit) {
             SortGroup(group);
             continue;
@@ -840,9 +725,8 @@ void TriggerWorld::CollectPairs() {
             const Loose& lb = _loose[b];
             if (((_shapes[a].collidesWith >> _areas[b].layer) & 1u) &&
                 RoundedOverlap(lb.cx - la.cx, lb.cy - la.cy, la.hx + lb.hx, la.hy + lb.hy,
-                               la.radius + lb.radius)) {
-                if (Candidate(a, b)) _candidatePairs.push_back(PairKey(a, b));
-            }
+                               la.radius + lb.radius))
+                _candidatePairs.push_back(PairKey(a, b));
         };
         for (AreaId b : _active)
             test(b);
@@ -929,20 +813,14 @@ void TriggerWorld::TestCandidates() {
         if (_candidateGroups.empty() || _candidateGroups.back().a != a) _candidateGroups.push_back({a, 0});
         _candidateGroups.back().end = static_cast<uint32_t>(i + 1);
     }
-    Reserve(_next, n);
+    Reserve(_calmTouching, n);
     Reserve(_candidateTouching, n);
-    if (_exactFinding) {
-        // Found with the areas' own bounds, every candidate touches.
-        _next.assign(_candidatePairs.begin(), _candidatePairs.end());
-        _candidateTouching.assign(n, 1);
-        return;
-    }
-    _next.resize(n);
+    _calmTouching.resize(n);
     _candidateTouching.resize(n);
     size_t count = 0;
     uint8_t* outcomes = _candidateTouching.data();
     const Outline* outlines = _outlines.data();
-    uint64_t* next = _next.data();
+    uint64_t* next = _calmTouching.data();
     for (size_t i = 0; i < n; ++i) {
         const uint64_t key = keys[i];
         const auto a = static_cast<AreaId>(key >> 32);
@@ -952,51 +830,112 @@ void TriggerWorld::TestCandidates() {
         next[count] = key;
         count += hit;
     }
-    _next.resize(count);
+    _calmTouching.resize(count);
 }
 
-// Between two findings the candidates stay, and so does the outcome of a pair whose areas are both as they
-// were: only pairs with a changed area are tested again, and the events follow from the outcomes that
-// differ. The old pairs are all among the candidates, so this is the same diff as a merge of the pairs.
-// An area disabled and enabled again finds the candidates anew, so no pair here is a fresh arrival.
+// Between two grid builds the calm areas' candidates stay, and so does the outcome of a pair whose areas are
+// both as they were: only pairs with a changed area are tested again. A pair with a fast area is left to
+// PairFastAreas.
 void TriggerWorld::RetestCandidates() {
     const size_t n = _candidatePairs.size();
-    Reserve(_next, n);
-    _next.resize(n);
-    _entered.clear();
+    Reserve(_calmTouching, n);
+    _calmTouching.resize(n);
     size_t count = 0;
     // Read through plain pointers: the outcomes are bytes, which the compiler must assume alias everything.
     const uint64_t* keys = _candidatePairs.data();
     uint8_t* outcomes = _candidateTouching.data();
     const Outline* outlines = _outlines.data();
-    uint64_t* next = _next.data();
+    uint64_t* touching = _calmTouching.data();
     size_t i = 0;
     for (const CandidateGroup& group : _candidateGroups) {
         const Outline oa = outlines[group.a];
+        if ((oa.flags & kFast) != 0) {
+            i = group.end;
+            continue;
+        }
         for (; i < group.end; ++i) {
             const uint64_t key = keys[i];
             const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
             const Outline& ob = outlines[b];
-            bool touching = outcomes[i] != 0;
-            if (((oa.flags | ob.flags) & kChanged) != 0) {
-                const bool was = touching;
-                touching = Overlap(oa, ob, group.a, b);
-                if (touching != was) {
-                    if (touching) {
-                        _entered.push_back(key);
-                    } else {
-                        Emit(key, false);
-                    }
-                    outcomes[i] = touching;
-                }
-            }
-            next[count] = key;
-            count += touching;
+            const uint32_t flags = oa.flags | ob.flags;
+            if ((flags & kChanged) != 0) outcomes[i] = Overlap(oa, ob, group.a, b);
+            touching[count] = key;
+            count += outcomes[i] & ((flags & kFast) == 0);
         }
     }
-    _next.resize(count);
-    for (uint64_t key : _entered)
-        Emit(key, true);
+    _calmTouching.resize(count);
+}
+
+// Every fast area taking part against the grid of the calm ones, and against the fast areas of the layers
+// it meets, with its own bounds: its touching pairs, found afresh.
+void TriggerWorld::PairFastAreas() {
+    _fastTouching.clear();
+    _fastTests = _fast.size() * _oversized.size();
+    const Outline* outlines = _outlines.data();
+    for (AreaId a : _fastByLayer) {
+        PairWithGrid(a);
+        const Outline oa = outlines[a];
+        for (uint32_t layers = _shapes[a].collidesWith; layers != 0; layers &= layers - 1) {
+            const auto layer = static_cast<unsigned>(std::countr_zero(layers));
+            // Two fast areas pair once, from the lower id.
+            _fastTests += _fastLayerStart[layer + 1] - _fastLayerStart[layer];
+            for (uint32_t k = _fastLayerStart[layer]; k < _fastLayerStart[layer + 1]; ++k) {
+                const AreaId b = _fastByLayer[k];
+                if (b > a && Overlap(oa, outlines[b], a, b)) _fastTouching.push_back(PairKey(a, b));
+            }
+        }
+    }
+    std::sort(_fastTouching.begin(), _fastTouching.end());
+}
+
+// The calm areas the fast area a touches: the grid's listings in a's cells, on the layers it meets, whose
+// loose bounds reach a's own bounds, then the shapes themselves. A listing of a fast area is out of date.
+void TriggerWorld::PairWithGrid(AreaId a) {
+    const Listing la = ListingOf(a);
+    const uint32_t collidesWith = _shapes[a].collidesWith;
+    uint32_t* candidates = _candidates.data();
+    size_t count = 0;
+    const CellRange& r = _ranges[a];
+    for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
+        for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
+            const uint32_t cell = FindCell(cx, cy);
+            if (cell == kNoCell) continue;
+            const uint32_t present = _cellLayers[cell];
+            const uint32_t layers = collidesWith & present;
+            if (layers == 0) continue;
+            auto test = [&](uint32_t j, uint32_t end) {
+                _fastTests += end - j;
+                count = TestStretch(la, cx, cy, j, end, candidates, count);
+            };
+            if ((present & (present - 1)) == 0) {
+                test(_cellStart[cell], _cellStart[cell + 1]);
+                continue;
+            }
+            for (uint32_t run = _runStart[cell]; run < _runStart[cell + 1]; ++run) {
+                if (((layers >> _runs[run].layer) & 1u) != 0) test(_runs[run].begin, _runs[run].end);
+            }
+        }
+    }
+    const Outline* outlines = _outlines.data();
+    const Outline oa = outlines[a];
+    for (size_t i = 0; i < count; ++i) {
+        const AreaId b = candidates[i];
+        if ((outlines[b].flags & kFast) == 0 && Overlap(oa, outlines[b], a, b))
+            _fastTouching.push_back(PairKey(a, b));
+    }
+    for (AreaId b : _oversized) {
+        if ((outlines[b].flags & kFast) == 0 && ((collidesWith >> _areas[b].layer) & 1u) != 0 &&
+            Overlap(oa, outlines[b], a, b))
+            _fastTouching.push_back(PairKey(a, b));
+    }
+}
+
+// The touching pairs of both tiers, in order: no pair is in both.
+void TriggerWorld::JoinTouching() {
+    Reserve(_next, _calmTouching.size() + _fastTouching.size());
+    _next.resize(_calmTouching.size() + _fastTouching.size());
+    std::merge(_calmTouching.begin(), _calmTouching.end(), _fastTouching.begin(), _fastTouching.end(),
+               _next.begin());
 }
 
 void TriggerWorld::Emit(uint64_t key, bool enter) {

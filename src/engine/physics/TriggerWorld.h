@@ -73,6 +73,8 @@ private:
         bool dirty = true; // the world shape must be recomputed
         int layer = 0;
         uint32_t stillSteps = 0; // Steps since the shape last changed, up to a few
+        bool shaped = false;     // its world shape was computed once
+        float stride = 0.0f;     // how far its centre moved at its last change, along x or y
         Vector2 offset;
         Vector2 size; // the circle's radius in x
         Vector2 position;
@@ -80,8 +82,8 @@ private:
         Vector2 scale{1.0f, 1.0f};
     };
 
-    // The bounds an area had when the candidates were last found, grown by a margin: while its shape stays
-    // inside, every area it can touch is among its candidates.
+    // The bounds an area had when the grid was built, grown by a margin: while its shape stays inside, every
+    // area it can touch is among its candidates. A fast area's own bounds, as it was last paired.
     struct Loose {
         float cx, cy, hx, hy, radius; // a box part and a radius around it, as a shape
     };
@@ -101,13 +103,14 @@ private:
     // What the pair test reads of an area, packed.
     struct Outline {
         float cx, cy, ex, ey, radius;
-        uint32_t flags; // kTakesPart, kTurned, kChanged
+        uint32_t flags; // kTakesPart, kTurned, kChanged, kFast
     };
-    // In use, enabled, valid and on a layer that meets some other when the candidates were found, and
+    // In use, enabled, valid and on a layer that meets some other when it was last listed or paired, and
     // neither disabled nor removed since.
     static constexpr uint32_t kTakesPart = 1;
     static constexpr uint32_t kTurned = 2;  // a box not aligned with the world axes
     static constexpr uint32_t kChanged = 4; // its shape or its part changed since the last Step
+    static constexpr uint32_t kFast = 8;    // paired afresh every Step, not through its candidates
 
     struct CellRange {
         int32_t x0, y0, x1, y1;
@@ -149,24 +152,27 @@ private:
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
     bool StaysInside(AreaId id) const;
-    void Refind(AreaId id);
-    bool Loosen(AreaId id);
+    void MakeFast(AreaId id);
+    bool Loosen(AreaId id, bool ownBounds);
+    bool ListFastAreas();
     void FindCandidates();
     void BuildGrid();
     uint32_t FindCell(int32_t cx, int32_t cy) const;
-    bool FoldInRefound();
-    void MergeFound();
-    bool Candidate(AreaId a, AreaId b) const;
     Listing ListingOf(AreaId id) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
     void MakeGridRoom(size_t listings);
     void Rehash(size_t slots);
+    size_t TestStretch(const Listing& la, int32_t cx, int32_t cy, uint32_t j, uint32_t end,
+                       uint32_t* candidates, size_t count);
     void CollectPairs();
     void SortGroup(size_t group);
     static bool TurnedOverlap(const Shape& a, const Shape& b);
     bool Overlap(const Outline& oa, const Outline& ob, AreaId a, AreaId b) const;
     void TestCandidates();
     void RetestCandidates();
+    void PairFastAreas();
+    void PairWithGrid(AreaId a);
+    void JoinTouching();
     void DiffPairs();
     void Emit(uint64_t key, bool enter);
 
@@ -184,23 +190,21 @@ private:
     std::vector<Outline> _outlines;
     // All candidates must be found again, with the grid built anew: the layer matrix changed.
     bool _regroup = true;
-    // The areas whose own candidates must be found again before the next pair test: they arrived, changed
-    // layer or left their loose bounds.
-    std::vector<AreaId> _refinding;
-    // The areas found again since the grid was built: their listings there are out of date.
-    std::vector<AreaId> _stale;
-    std::vector<uint8_t> _refindFlags; // by area id: kRefinding, kStale
-    static constexpr uint8_t kRefinding = 1;
-    static constexpr uint8_t kStale = 2;
-    bool _folded = false; // this step's candidates were merged, not retested
-    // The candidates were found with the areas' own bounds: they stand only until an area changes.
-    bool _exactFinding = false;
-    bool _findExactly = false;    // the scene moves too much for margins (see kBusyShare)
-    int _exactBuilds = 0;         // builds with the areas' own bounds since margins were last tried
-    bool _builtLastStep = false;  // the last Step found all candidates
-    std::vector<uint64_t> _found; // candidate pairs of the areas found again, sorted
-    std::vector<uint64_t> _foldedPairs;
-    std::vector<uint8_t> _foldedTouching;
+    // Two tiers. The calm areas, listed in the grid with their loose bounds, keep their candidates among
+    // themselves from one grid build to the next. The fast ones arrived, changed layer or left their loose
+    // bounds since the build (their listings there are out of date), or stride so far each step that they
+    // were not listed: they are paired afresh every Step with their own bounds, against the grid and among
+    // themselves.
+    std::vector<AreaId> _fast;
+    std::vector<uint8_t> _isFast;     // by area id
+    std::vector<AreaId> _fastByLayer; // the fast areas taking part, by layer
+    std::array<uint32_t, 33> _fastLayerStart{};
+    std::vector<uint64_t> _fastTouching; // the fast areas' touching pairs of this Step, sorted
+    std::vector<uint64_t> _calmTouching; // the calm candidates' touching pairs of this Step, sorted
+    size_t _buildTests = 0;              // listings the last grid build tested
+    size_t _fastTests = 0; // listings and fast areas the fast ones were tested against at the last Step
+    size_t _fastTestsAfterBuild = 0; // those tests at the Step of the last build
+    size_t _extraFastTests = 0;      // the tests beyond those, summed over the Steps since the build
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
     // areas, so that the diff of the pairs reads it from a few cache lines.
     std::vector<uint8_t> _rejoined;
