@@ -34,7 +34,7 @@ constexpr size_t kListingsPerArea = 4;
 constexpr size_t kRebuildShare = 3;
 // A moving area's margin lasts this many of its last strides, up to the loose bounds' margin; an area whose
 // stride is more than this share of that margin stays fast through a build.
-constexpr float kMarginStrides = 8.0f;
+constexpr float kMarginStrides = 16.0f;
 constexpr float kFastStride = 0.5f;
 constexpr uint32_t kNoCell = ~uint32_t{0};
 
