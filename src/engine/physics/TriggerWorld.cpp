@@ -109,6 +109,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _loose.emplace_back();
         _outlines.emplace_back();
         _isFast.emplace_back();
+        _pairedFast.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
         // Room for a fair number of pairs per area, made while the areas are created (as the scene is
         // built), so that a busier moment than any before seldom grows the pair lists in play.
@@ -123,6 +124,9 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_entered, pairs);
         Reserve(_events, pairs);
         Reserve(_fastTouching, pairs);
+        Reserve(_lastFastTouching, pairs);
+        for (auto* changes : {&_calmLeaves, &_calmEnters, &_leftCalm, &_fastLeaves, &_fastEnters})
+            Reserve(*changes, pairs);
         Reserve(_fast, _areas.size());
         Reserve(_fastByLayer, _areas.size());
         Reserve(_active, _areas.size());
@@ -218,7 +222,12 @@ void TriggerWorld::Remove(AreaId id) {
 }
 
 bool TriggerWorld::Touching(AreaId a, AreaId b) const {
-    return a != b && std::binary_search(_touching.begin(), _touching.end(), PairKey(a, b));
+    if (a == b || a >= _areas.size() || b >= _areas.size()) return false;
+    const uint64_t key = PairKey(a, b);
+    if (_pairedFast[a] | _pairedFast[b])
+        return std::binary_search(_fastTouching.begin(), _fastTouching.end(), key);
+    const auto it = std::lower_bound(_candidatePairs.begin(), _candidatePairs.end(), key);
+    return it != _candidatePairs.end() && *it == key && _candidateTouching[it - _candidatePairs.begin()] != 0;
 }
 
 void TriggerWorld::Step() {
@@ -242,22 +251,25 @@ void TriggerWorld::Step() {
     });
     _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
     if (!_regroup && (_extraFastTests * kRebuildShare > _buildTests || !ListFastAreas())) _regroup = true;
-    const bool build = _regroup;
-    if (build) {
+    if (_regroup) {
+        GatherTouching();
         FindCandidates();
         TestCandidates();
         ListFastAreas();
-    } else {
-        RetestCandidates();
-    }
-    PairFastAreas();
-    if (build) {
+        PairFastAreas();
         _fastTestsAfterBuild = _fastTests;
         _extraFastTests = 0;
+        JoinTouching();
+        DiffPairs();
+    } else {
+        RetestCandidates();
+        _lastFastTouching.swap(_fastTouching);
+        PairFastAreas();
+        DiffFastPairs();
+        EmitChanges();
     }
-    JoinTouching();
-    DiffPairs();
-    _touching.swap(_next);
+    for (AreaId id : _fast)
+        _pairedFast[id] = 1;
     for (Outline& outline : _outlines)
         outline.flags &= ~kChanged;
 
@@ -347,6 +359,7 @@ bool TriggerWorld::ListFastAreas() {
 void TriggerWorld::FindCandidates() {
     for (AreaId id : _fast) {
         _isFast[id] = 0;
+        _pairedFast[id] = 0;
         _outlines[id].flags &= ~kFast;
     }
     _fast.clear();
@@ -834,36 +847,106 @@ void TriggerWorld::TestCandidates() {
 }
 
 // Between two grid builds the calm areas' candidates stay, and so does the outcome of a pair whose areas are
-// both as they were: only pairs with a changed area are tested again. A pair with a fast area is left to
-// PairFastAreas.
+// both as they were: only pairs with a changed area are tested again, and the outcomes that differ are the
+// calm pairs' leaves and enters, in pair order. A pair with a fast area is left to PairFastAreas; if it
+// touched as a calm pair at the last Step, it is noted for the fast pairs' diff.
 void TriggerWorld::RetestCandidates() {
-    const size_t n = _candidatePairs.size();
-    Reserve(_calmTouching, n);
-    _calmTouching.resize(n);
-    size_t count = 0;
+    _calmLeaves.clear();
+    _calmEnters.clear();
+    _leftCalm.clear();
     // Read through plain pointers: the outcomes are bytes, which the compiler must assume alias everything.
     const uint64_t* keys = _candidatePairs.data();
     uint8_t* outcomes = _candidateTouching.data();
     const Outline* outlines = _outlines.data();
-    uint64_t* touching = _calmTouching.data();
+    const uint8_t* pairedFast = _pairedFast.data();
     size_t i = 0;
     for (const CandidateGroup& group : _candidateGroups) {
         const Outline oa = outlines[group.a];
-        if ((oa.flags & kFast) != 0) {
-            i = group.end;
-            continue;
-        }
         for (; i < group.end; ++i) {
             const uint64_t key = keys[i];
             const auto b = static_cast<AreaId>(key & 0xFFFFFFFFu);
             const Outline& ob = outlines[b];
             const uint32_t flags = oa.flags | ob.flags;
-            if ((flags & kChanged) != 0) outcomes[i] = Overlap(oa, ob, group.a, b);
-            touching[count] = key;
-            count += outcomes[i] & ((flags & kFast) == 0);
+            if ((flags & kFast) != 0) {
+                if (outcomes[i] != 0 && (pairedFast[group.a] | pairedFast[b]) == 0) _leftCalm.push_back(key);
+                continue;
+            }
+            if ((flags & kChanged) == 0) continue;
+            const bool touching = Overlap(oa, ob, group.a, b);
+            if (touching == (outcomes[i] != 0)) continue;
+            (touching ? _calmEnters : _calmLeaves).push_back(key);
+            outcomes[i] = touching;
         }
     }
-    _calmTouching.resize(count);
+}
+
+// The pairs touching at the last Step, as the two tiers hold them: the calm candidates that touched, with no
+// area that was fast then, and the fast areas' pairs.
+void TriggerWorld::GatherTouching() {
+    _calmTouching.clear();
+    const uint64_t* keys = _candidatePairs.data();
+    const uint8_t* outcomes = _candidateTouching.data();
+    for (size_t i = 0; i < _candidatePairs.size(); ++i) {
+        const uint64_t key = keys[i];
+        if (outcomes[i] != 0 && (_pairedFast[key >> 32] | _pairedFast[key & 0xFFFFFFFFu]) == 0)
+            _calmTouching.push_back(key);
+    }
+    Reserve(_touching, _calmTouching.size() + _fastTouching.size());
+    _touching.resize(_calmTouching.size() + _fastTouching.size());
+    std::merge(_calmTouching.begin(), _calmTouching.end(), _fastTouching.begin(), _fastTouching.end(),
+               _touching.begin());
+}
+
+// The fast pairs' leaves and enters: the pairs with a fast area that touched at the last Step (as fast pairs,
+// or as calm ones whose area has turned fast since) against those touching now, both in order.
+void TriggerWorld::DiffFastPairs() {
+    _fastLeaves.clear();
+    _fastEnters.clear();
+    auto rejoined = [&](uint64_t key) {
+        return _anyRejoined && (_rejoined[key >> 32] | _rejoined[key & 0xFFFFFFFFu]) != 0;
+    };
+    const uint64_t* last = _lastFastTouching.data();
+    const uint64_t* lastEnd = last + _lastFastTouching.size();
+    const uint64_t* left = _leftCalm.data();
+    const uint64_t* leftEnd = left + _leftCalm.size();
+    size_t j = 0;
+    const size_t n = _fastTouching.size();
+    for (;;) {
+        uint64_t before;
+        if (last != lastEnd && (left == leftEnd || *last < *left)) {
+            before = *last++;
+        } else if (left != leftEnd) {
+            before = *left++;
+        } else {
+            break;
+        }
+        for (; j < n && _fastTouching[j] < before; ++j)
+            _fastEnters.push_back(_fastTouching[j]);
+        if (j < n && _fastTouching[j] == before) {
+            if (rejoined(before)) {
+                _fastLeaves.push_back(before);
+                _fastEnters.push_back(before);
+            }
+            ++j;
+        } else {
+            _fastLeaves.push_back(before);
+        }
+    }
+    _fastEnters.insert(_fastEnters.end(), _fastTouching.begin() + static_cast<std::ptrdiff_t>(j),
+                       _fastTouching.end());
+}
+
+// The leaves of both tiers in pair order, then their enters.
+void TriggerWorld::EmitChanges() {
+    auto emitMerged = [&](const std::vector<uint64_t>& a, const std::vector<uint64_t>& b, bool enter) {
+        size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            const bool fromA = j == b.size() || (i < a.size() && a[i] < b[j]);
+            Emit(fromA ? a[i++] : b[j++], enter);
+        }
+    };
+    emitMerged(_calmLeaves, _fastLeaves, false);
+    emitMerged(_calmEnters, _fastEnters, true);
 }
 
 // Every fast area taking part against the grid of the calm ones, and against the fast areas of the layers

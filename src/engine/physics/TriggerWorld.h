@@ -173,6 +173,9 @@ private:
     void PairFastAreas();
     void PairWithGrid(AreaId a);
     void JoinTouching();
+    void GatherTouching();
+    void DiffFastPairs();
+    void EmitChanges();
     void DiffPairs();
     void Emit(uint64_t key, bool enter);
 
@@ -200,9 +203,15 @@ private:
     std::vector<AreaId> _fastByLayer; // the fast areas taking part, by layer
     std::array<uint32_t, 33> _fastLayerStart{};
     std::vector<uint64_t> _fastTouching; // the fast areas' touching pairs of this Step, sorted
-    std::vector<uint64_t> _calmTouching; // the calm candidates' touching pairs of this Step, sorted
-    size_t _buildTests = 0;              // listings the last grid build tested
-    size_t _fastTests = 0; // listings and fast areas the fast ones were tested against at the last Step
+    std::vector<uint64_t>
+        _calmTouching;                // the calm candidates' touching pairs, sorted, when the grid is built
+    std::vector<uint8_t> _pairedFast; // by area id: fast as of the last Step, its pairs in _fastTouching
+    std::vector<uint64_t> _lastFastTouching;
+    // This Step's changes between grid builds, each sorted: of the calm pairs, of the pairs with a fast area,
+    // and the calm pairs that touched at the last Step and have a fast area now.
+    std::vector<uint64_t> _calmLeaves, _calmEnters, _fastLeaves, _fastEnters, _leftCalm;
+    size_t _buildTests = 0; // listings the last grid build tested
+    size_t _fastTests = 0;  // listings and fast areas the fast ones were tested against at the last Step
     size_t _fastTestsAfterBuild = 0; // those tests at the Step of the last build
     size_t _extraFastTests = 0;      // the tests beyond those, summed over the Steps since the build
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the
@@ -256,7 +265,7 @@ private:
     };
     std::vector<CandidateGroup> _candidateGroups;
 
-    std::vector<uint64_t> _touching; // sorted pair keys of the last Step
+    std::vector<uint64_t> _touching; // sorted pair keys of the last Step, gathered when the grid is built
     std::vector<uint64_t> _next;
     std::vector<uint32_t> _stretches; // where the ascending stretches of a group start
     std::vector<uint64_t> _merged;
