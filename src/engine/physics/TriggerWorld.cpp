@@ -124,6 +124,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         Reserve(_events, pairs);
         Reserve(_fastTouching, pairs);
         Reserve(_lastFastTouching, pairs);
+        Reserve(_sortScratch, pairs);
         for (auto* changes : {&_calmLeaves, &_calmEnters, &_leftCalm, &_fastLeaves, &_fastEnters})
             Reserve(*changes, pairs);
         Reserve(_fast, _areas.size());
@@ -967,7 +968,34 @@ void TriggerWorld::PairFastAreas() {
             }
         }
     }
-    std::sort(_fastTouching.begin(), _fastTouching.end());
+    SortKeys(_fastTouching);
+}
+
+// Sorts pair keys a byte at a time, from the lowest, through a scratch list; bytes that all keys share
+// (the high bytes of small ids) are passed over. Cheaper than comparisons for the scattered keys of the
+// fast areas.
+void TriggerWorld::SortKeys(std::vector<uint64_t>& keys) {
+    const size_t n = keys.size();
+    Reserve(_sortScratch, n);
+    _sortScratch.resize(n);
+    uint64_t* from = keys.data();
+    uint64_t* to = _sortScratch.data();
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<uint32_t, 256> counts{};
+        for (size_t i = 0; i < n; ++i)
+            ++counts[(from[i] >> shift) & 0xFF];
+        if (n == 0 || counts[(from[0] >> shift) & 0xFF] == n) continue;
+        uint32_t start = 0;
+        for (uint32_t& count : counts) {
+            const uint32_t c = count;
+            count = start;
+            start += c;
+        }
+        for (size_t i = 0; i < n; ++i)
+            to[counts[(from[i] >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys.data()) std::copy(from, from + n, keys.data());
 }
 
 // The calm areas the fast area a touches: the grid's listings in a's cells, on the layers it meets, whose

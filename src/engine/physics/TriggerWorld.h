@@ -171,6 +171,7 @@ private:
     void TestCandidates();
     void RetestCandidates();
     void PairFastAreas();
+    void SortKeys(std::vector<uint64_t>& keys);
     void PairWithGrid(AreaId a);
     void JoinTouching();
     void GatherTouching();
@@ -207,6 +208,7 @@ private:
         _calmTouching;                // the calm candidates' touching pairs, sorted, when the grid is built
     std::vector<uint8_t> _pairedFast; // by area id: fast as of the last Step, its pairs in _fastTouching
     std::vector<uint64_t> _lastFastTouching;
+    std::vector<uint64_t> _sortScratch;
     // This Step's changes between grid builds, each sorted: of the calm pairs, of the pairs with a fast area,
     // and the calm pairs that touched at the last Step and have a fast area now.
     std::vector<uint64_t> _calmLeaves, _calmEnters, _fastLeaves, _fastEnters, _leftCalm;
