@@ -958,13 +958,15 @@ void TriggerWorld::PairFastAreas() {
     for (AreaId a : _fastByLayer) {
         PairWithGrid(a);
         const Outline oa = outlines[a];
-        for (uint32_t layers = _shapes[a].collidesWith; layers != 0; layers &= layers - 1) {
+        // Two fast areas pair once: from the lower layer, or from the lower id on one layer.
+        const auto own = static_cast<unsigned>(_areas[a].layer);
+        for (uint32_t layers = _shapes[a].collidesWith >> own << own; layers != 0; layers &= layers - 1) {
             const auto layer = static_cast<unsigned>(std::countr_zero(layers));
-            // Two fast areas pair once, from the lower id.
             _fastTests += _fastLayerStart[layer + 1] - _fastLayerStart[layer];
             for (uint32_t k = _fastLayerStart[layer]; k < _fastLayerStart[layer + 1]; ++k) {
                 const AreaId b = _fastByLayer[k];
-                if (b > a && Overlap(oa, outlines[b], a, b)) _fastTouching.push_back(PairKey(a, b));
+                if ((layer != own || b > a) && Overlap(oa, outlines[b], a, b))
+                    _fastTouching.push_back(PairKey(a, b));
             }
         }
     }
