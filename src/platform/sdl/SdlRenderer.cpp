@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/system/DebugLog.h"
 
@@ -27,6 +28,15 @@ constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
+
+// The hash folded with the bytes of the value (FNV-1a).
+template <class T> uint64_t Mixed(uint64_t hash, const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes)
+        hash = (hash ^ b) * 0x100000001B3ull;
+    return hash;
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
@@ -106,6 +116,18 @@ int OpaqueInset(SDL_Surface& s) {
         --inset;
     SDL_UnlockSurface(&s);
     return inset > innermost ? -1 : inset;
+}
+
+// A box around the vertices, a pixel wider on every side for the edges of the triangles.
+SDL_Rect BoundsOf(const SDL_Vertex* vertices, size_t count) {
+    if (count == 0) return {};
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (size_t i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].position.x), right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y), bottom = std::max(bottom, vertices[i].position.y);
+    }
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
 // Cuts `cut` out of every rectangle of `pieces`, leaving at most four pieces of each.
@@ -242,60 +264,174 @@ void SdlRenderer::ClearCaches() {
     _textTextures.Clear();
     _uprightPictures.clear();
     _uprightBytes = 0;
+    _known = false; // pictures of other sizes follow
 }
 
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
-    _exactRasterisations = 0;
-    _turnedPixels = 0;
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    Begin(queue, box);
     SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     // Black bars only where the view leaves room for them; the view's background covers, unblended.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     if (view.x > 0 || view.y > 0 || view.w < outputWidth || view.h < outputHeight) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
     }
-    SDL_RenderSetClipRect(_renderer, &view);
+    FillBackground(queue, view);
+    const std::vector<uint64_t>& prints = queue.itemPrints();
+    _drawn.resize(prints.size());
+    for (size_t k = 0; k < prints.size(); ++k)
+        _drawn[k] = Record(queue, k, PrintOf(queue, k));
+    End(queue, box);
+}
+
+SDL_Rect SdlRenderer::DrawChanges(const RenderQueue& queue, const Letterbox& box) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    const SDL_Rect whole{0, 0, outputWidth, outputHeight};
+    const std::vector<uint64_t>& prints = queue.itemPrints();
+    if (!_known || prints.size() != _drawn.size() || SettingOf(queue, box) != _setting) {
+        Draw(queue, box);
+        return whole;
+    }
+    Begin(queue, box);
+    // Where each changed item was, and where it is now: measured by going through its drawing without
+    // drawing.
+    SDL_Rect region{};
+    _measuring = true;
+    for (size_t k = 0; k < prints.size(); ++k) {
+        const uint64_t print = PrintOf(queue, k);
+        if (print == _drawn[k].print) continue;
+        SDL_UnionRect(&region, &_drawn[k].bounds, &region);
+        _drawn[k] = Record(queue, k, print);
+        SDL_UnionRect(&region, &_drawn[k].bounds, &region);
+    }
+    _measuring = false;
+    // A stand-in picture will be replaced by its own rasterisation soon, wherever it lies: a full frame.
+    if (_provisional) {
+        Draw(queue, box);
+        return whole;
+    }
+    // A scaled copy or a mesh comes out differently when clipped: the region takes in the whole of one it
+    // touches.
+    for (bool grew = !SDL_RectEmpty(&region); grew;) {
+        grew = false;
+        for (const Drawn& d : _drawn) {
+            SDL_Rect both;
+            if (d.clips || !SDL_IntersectRect(&d.bounds, &region, &both) || SDL_RectEquals(&both, &d.bounds))
+                continue;
+            SDL_UnionRect(&region, &d.bounds, &region);
+            grew = true;
+        }
+    }
+    const SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+    SDL_Rect clip{};
+    if (SDL_IntersectRect(&region, &view, &clip)) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+        FillBackground(queue, view);
+        for (size_t k = 0; k < prints.size(); ++k) {
+            if (SDL_HasIntersection(&_drawn[k].bounds, &clip)) _drawn[k] = Record(queue, k, _drawn[k].print);
+        }
+    }
+    End(queue, box);
+    return clip;
+}
+
+void SdlRenderer::Begin(const RenderQueue& queue, const Letterbox& box) {
+    _exactRasterisations = 0;
+    _turnedPixels = 0;
+    _provisional = false;
+    _world = box.WorldMap(queue.camera());
+    _canvas = box.CanvasMap();
+    _view = {box.x(), box.y(), box.width(), box.height()};
+    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
+    FindCovers(queue.screenWidgets(), _canvas);
+    FindVeils(queue.screenWidgets(), _canvas, _view);
+    SDL_RenderSetClipRect(_renderer, &_view);
+}
+
+void SdlRenderer::End(const RenderQueue& queue, const Letterbox& box) {
+    _covers.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _setting = SettingOf(queue, box);
+    _known = !_provisional;
+}
+
+void SdlRenderer::FillBackground(const RenderQueue& queue, const SDL_Rect& view) {
     const CameraView& camera = queue.camera();
     SDL_Color bg = ToSdl(camera.present ? camera.background : Color::Black());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(_renderer, &view);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-
-    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
-    PixelMap canvas = box.CanvasMap();
-    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
-    FindCovers(widgets, canvas);
-    FindVeils(widgets, canvas, view);
-    _coveredFrom = 0;
-    if (camera.present) {
-        PixelMap world = box.WorldMap(camera);
-        for (const SpriteDraw& d : queue.sprites())
-            DrawSprite(d, world, box);
-        for (const WidgetDraw& d : queue.worldWidgets())
-            DrawWidget(d, world);
-    }
-    for (size_t i = 0; i < widgets.size(); ++i) {
-        _coveredFrom = i + 1;
-        const Veiling& v = _veilings[i];
-        if (v.hidden) continue;
-        if (v.shade == 1.0f && v.alpha < 0.0f) {
-            DrawWidget(widgets[i], canvas);
-            continue;
-        }
-        WidgetDraw d = widgets[i];
-        if (v.alpha >= 0.0f) d.color.a = v.alpha;
-        for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
-            *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
-        DrawWidget(d, canvas);
-    }
-    _covers.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box) {
+uint64_t SdlRenderer::SettingOf(const RenderQueue& queue, const Letterbox& box) {
+    const CameraView& c = queue.camera();
+    uint64_t h = Mixed(0xCBF29CE484222325ull, c.present);
+    for (float v : {c.position.x, c.position.y, c.orthographicSize, c.background.r, c.background.g,
+                    c.background.b, c.background.a}) {
+        h = Mixed(h, v);
+    }
+    for (int v : {box.x(), box.y(), box.width(), box.height(), box.windowWidth(), box.windowHeight()})
+        h = Mixed(h, v);
+    return h;
+}
+
+// A screen widget is drawn as the veils over it have it: its print takes that in.
+uint64_t SdlRenderer::PrintOf(const RenderQueue& queue, size_t item) const {
+    const uint64_t print = queue.itemPrints()[item];
+    const size_t firstScreen = queue.sprites().size() + queue.worldWidgets().size();
+    if (item < firstScreen) return print;
+    const Veiling& v = _veilings[item - firstScreen];
+    return Mixed(Mixed(Mixed(print, v.shade), v.alpha), v.hidden);
+}
+
+SdlRenderer::Drawn SdlRenderer::Record(const RenderQueue& queue, size_t item, uint64_t print) {
+    _touched = {};
+    _touchedClips = true;
+    DrawItem(queue, item);
+    return {print, _touched, _touchedClips};
+}
+
+void SdlRenderer::DrawItem(const RenderQueue& queue, size_t item) {
+    const size_t sprites = queue.sprites().size(), worldWidgets = queue.worldWidgets().size();
+    _coveredFrom = 0;
+    if (item < sprites + worldWidgets) {
+        if (!queue.camera().present) return;
+        if (item < sprites)
+            DrawSprite(queue.sprites()[item], _world);
+        else
+            DrawWidget(queue.worldWidgets()[item - sprites], _world);
+        return;
+    }
+    const size_t i = item - sprites - worldWidgets;
+    const WidgetDraw& widget = queue.screenWidgets()[i];
+    _coveredFrom = i + 1;
+    const Veiling& v = _veilings[i];
+    if (v.hidden) return;
+    if (v.shade == 1.0f && v.alpha < 0.0f) {
+        DrawWidget(widget, _canvas);
+        return;
+    }
+    WidgetDraw d = widget;
+    if (v.alpha >= 0.0f) d.color.a = v.alpha;
+    for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
+        *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
+    DrawWidget(d, _canvas);
+}
+
+void SdlRenderer::Touch(const SDL_Rect& rect, bool clips) {
+    if (SDL_RectEmpty(&rect)) return;
+    if (SDL_RectEmpty(&_touched))
+        _touched = rect;
+    else
+        SDL_UnionRect(&_touched, &rect, &_touched);
+    _touchedClips = _touchedClips && clips;
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map) {
     if (d.color.a <= 0.0f) return;
     // The visual matrix as rotation, a horizontal mirror (negative determinant) and the two scales.
     const Affine2& m = d.matrix;
@@ -308,8 +444,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
 
     Vector2 origin = map.Apply(m.Apply({0, 0}));
     float reach = boxW + boxH; // the picture lies within this distance of its pivot
-    if (origin.x + reach < box.x() || origin.x - reach > box.x() + box.width() ||
-        origin.y + reach < box.y() || origin.y - reach > box.y() + box.height()) {
+    if (origin.x + reach < _view.x || origin.x - reach > _view.x + _view.w || origin.y + reach < _view.y ||
+        origin.y - reach > _view.y + _view.h) {
         return;
     }
     PictureLook look = d.material == Material::Flash ? PictureLook::Flash : PictureLook::Normal;
@@ -426,12 +562,16 @@ void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelM
 }
 
 void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+    Touch(rect, true);
+    if (_measuring) return;
     Uncovered(rect);
     if (!_pieces.empty()) SDL_RenderFillRects(_renderer, _pieces.data(), static_cast<int>(_pieces.size()));
 }
 
 void SdlRenderer::CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
                                 const SDL_Rect* solid) {
+    Touch(to, true);
+    if (_measuring) return;
     Uncovered(to);
     const int dx = source.x - to.x, dy = source.y - to.y; // from the screen to the texture
     auto copy = [&](const SDL_Rect& piece) {
@@ -594,6 +734,8 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
             _indices.insert(_indices.end(), {centre, inside + i, inside + (i + 1) % n});
     }
     if (_indices.empty()) return;
+    Touch(BoundsOf(_vertices.data(), _vertices.size()), false);
+    if (_measuring) return;
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                        _indices.data(), static_cast<int>(_indices.size()));
 }
@@ -693,7 +835,10 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         const double r = degrees * 0.017453292519943295;
         const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
         const auto cost = static_cast<long long>((w * c + h * s + 2) * (w * s + h * c + 2));
-        if (_turnedPixels + cost > _turnedPixelsPerFrame) return false;
+        if (_turnedPixels + cost > _turnedPixelsPerFrame) {
+            _provisional = true;
+            return false;
+        }
         SDL_Surface* picture = UprightPicture(d.sprite, w, h, look, frame.mirrored);
         if (!picture) return false;
         _turnedPixels += cost;
@@ -715,6 +860,9 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
                   static_cast<float>(entry.width), static_cast<float>(entry.height)};
     SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.texture, color.a);
+    // Whole pixels and the texture's own size: a plain copy.
+    Touch({static_cast<int>(dst.x), static_cast<int>(dst.y), entry.width, entry.height}, true);
+    if (_measuring) return true;
     SDL_RenderCopyF(_renderer, entry.texture, nullptr, &dst);
     return true;
 }
@@ -729,7 +877,10 @@ SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, Pi
     _surfaceKey += 'x';
     AppendNumber(_surfaceKey, h);
     if (auto it = _uprightPictures.find(_surfaceKey); it != _uprightPictures.end()) return it->second.get();
-    if (_exactRasterisations >= _newSizesPerFrame) return nullptr;
+    if (_exactRasterisations >= _newSizesPerFrame) {
+        _provisional = true;
+        return nullptr;
+    }
     ++_exactRasterisations;
     SurfacePtr picture = _pictures.Rasterise(name, w, h, look);
     if (!picture) return nullptr;
@@ -779,6 +930,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
             CopyUncovered(texture, from, dst, solidInset >= 0 ? &solid : nullptr);
             return;
         }
+        Touch(dst, false);
+        if (_measuring) return;
         SDL_SetTextureBlendMode(texture, solidInset == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(_renderer, texture, source, &dst);
         return;
@@ -802,6 +955,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
                                 {frame.Map(x1, y1), color, {u1, v1}},
                                 {frame.Map(x0, y1), color, {u0, v1}}};
     static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    Touch(BoundsOf(quad, 4), false);
+    if (_measuring) return;
     SDL_RenderGeometry(_renderer, texture, quad, 4, kQuadIndices, 6);
 }
 
@@ -832,6 +987,8 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         if (!entry.texture && _exactRasterisations < _newSizesPerFrame) {
             ++_exactRasterisations;
             entry = rasterise(exactW, exactH);
+        } else if (!entry.texture) {
+            _provisional = true; // drawn from a stand-in until its turn comes
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
