@@ -312,6 +312,47 @@ TEST_F(SdlRendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItLies) {
     }
 }
 
+// A stretched picture, drawn as a scaled copy, is left out only where an opaque panel hides all of it.
+TEST_F(SdlRendererTest, AStretchedPictureUnderAnOpaquePanelShowsBesideIt) {
+    Image& picture = Rect({200, 80}, Color::White()); // pixels 170..370 × 440..520
+    picture.sprite = "TutorialPage1";
+    picture.preserveAspect = false;
+    Image& panel = Rect({60, 60}, Color::Hex(0x3060c0)); // pixels 240..300 × 450..510
+    Draw();
+    Draw();
+    EXPECT_FALSE(Background(190, 480)) << "beside the panel";
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0));
+    panel.gameObject().GetComponent<RectTransform>()->size = {240, 120};
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(180, 480), 0x30, 0x60, 0xc0)) << "wholly under the panel";
+    EXPECT_TRUE(Background(270, 560));
+}
+
+// A nearly opaque panel right on a veil over the whole view lets through so little of what lies below that
+// it is filled as opaque: its colour stays within a few levels of the blend. Anywhere else it blends.
+TEST_F(SdlRendererTest, ANearlyOpaquePanelOnAVeilKeepsItsColourWithinAFewLevels) {
+    struct Case {
+        const char* what;
+        Vector2 veil;
+        int levels; // allowed difference from the blend over the veiled background, 251, 247, 251
+    };
+    const Case cases[] = {
+        {"on a veil over the whole view", {540, 960}, 4},
+        {"on a veil that leaves the sides bare", {400, 960}, 1},
+    };
+    Image& veil = Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({200, 100}, {1, 1, 1, 0.97f}); // pixels 170..370 × 430..530
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        veil.gameObject().GetComponent<RectTransform>()->size = c.veil;
+        Draw();
+        const SDL_Color p = target.Pixel(270, 480);
+        EXPECT_LE(std::abs(p.r - 251), c.levels);
+        EXPECT_LE(std::abs(p.g - 247), c.levels);
+        EXPECT_LE(std::abs(p.b - 251), c.levels);
+    }
+}
+
 // Veils stacked with panels between them darken each panel by the veils above it, and what lies below the
 // lowest by them all; a panel above the last veil keeps its colour.
 TEST_F(SdlRendererTest, StackedVeilsDarkenWhatLiesBelowEachOfThem) {

@@ -25,6 +25,9 @@ constexpr int kSmallestFilledMiddle = 16;
 constexpr int kSmallestSolidMiddle = 64 * 64;
 // The pixel layout of the window's surface that the software renderer draws into.
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+// A face on a veil is filled as opaque when what would show through its middle changes no colour by more
+// than this many levels (of 255), as little as the edges of pictures differ between rasterisers.
+constexpr float kUnseenLevels = 4.0f;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
@@ -346,8 +349,8 @@ void SdlRenderer::Begin(const RenderQueue& queue, const Letterbox& box) {
     _canvas = box.CanvasMap();
     _view = {box.x(), box.y(), box.width(), box.height()};
     // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
-    FindCovers(queue.screenWidgets(), _canvas);
     FindVeils(queue.screenWidgets(), _canvas, _view);
+    FindCovers(queue.screenWidgets(), _canvas);
     SDL_RenderSetClipRect(_renderer, &_view);
 }
 
@@ -385,7 +388,7 @@ uint64_t SdlRenderer::PrintOf(const RenderQueue& queue, size_t item) const {
     const size_t firstScreen = queue.sprites().size() + queue.worldWidgets().size();
     if (item < firstScreen) return print;
     const Veiling& v = _veilings[item - firstScreen];
-    return Mixed(Mixed(Mixed(print, v.shade), v.alpha), v.hidden);
+    return Mixed(Mixed(Mixed(Mixed(print, v.shade), v.alpha), v.hidden), v.solid);
 }
 
 SdlRenderer::Drawn SdlRenderer::Record(const RenderQueue& queue, size_t item, uint64_t print) {
@@ -411,15 +414,17 @@ void SdlRenderer::DrawItem(const RenderQueue& queue, size_t item) {
     _coveredFrom = i + 1;
     const Veiling& v = _veilings[i];
     if (v.hidden) return;
+    _solidFill = v.solid;
     if (v.shade == 1.0f && v.alpha < 0.0f) {
         DrawWidget(widget, _canvas);
-        return;
+    } else {
+        WidgetDraw d = widget;
+        if (v.alpha >= 0.0f) d.color.a = v.alpha;
+        for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
+            *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
+        DrawWidget(d, _canvas);
     }
-    WidgetDraw d = widget;
-    if (v.alpha >= 0.0f) d.color.a = v.alpha;
-    for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
-        *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
-    DrawWidget(d, _canvas);
+    _solidFill = false;
 }
 
 void SdlRenderer::Touch(const SDL_Rect& rect, bool clips) {
@@ -479,7 +484,7 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
         float width = 0, height = 0;
         const Frame frame = WidgetFrame(d, map, width, height);
         if (d.kind != WidgetDraw::Kind::Image || !Upright(frame) || width < 0.5f || height < 0.5f ||
-            d.fill <= 0.0f || ToSdl(Tinted(d.color, d.state)).a != 255) {
+            d.fill <= 0.0f || (ToSdl(Tinted(d.color, d.state)).a != 255 && !_veilings[i].solid)) {
             continue;
         }
         SDL_Rect solid{};
@@ -512,6 +517,17 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
         if (solid.w >= kSmallestFilledMiddle && solid.h >= kSmallestFilledMiddle)
             _covers.push_back({i, solid});
     }
+}
+
+bool SdlRenderer::Covered(const SDL_Rect& rect) const {
+    for (const Cover& cover : _covers) {
+        SDL_Rect both;
+        if (cover.widget >= _coveredFrom && SDL_IntersectRect(&rect, &cover.rect, &both) &&
+            SDL_RectEquals(&both, &rect)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlRenderer::Uncovered(const SDL_Rect& rect) {
@@ -548,6 +564,7 @@ void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelM
             continue;
         }
         const float lets = 1.0f - static_cast<float>(c.a) / 255.0f;
+        _veilings[i].lets = lets;
         if (lowest == widgets.size()) {
             lowest = i;
             through = lets;
@@ -558,6 +575,15 @@ void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelM
         _veilings[i].hidden = true;
         through *= lets;
         _veilings[lowest].alpha = 1.0f - through;
+    }
+    // What lies below a veil is at most its let-through bright; of that a face on it lets through the rest of
+    // its alpha, darkened further by the veils above the face.
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        const float below = _veilings[i - 1].lets;
+        if (below < 0.0f || d.kind != WidgetDraw::Kind::Image || !d.sprite.empty()) continue;
+        const auto alpha = static_cast<float>(ToSdl(Tinted(d.color, d.state)).a);
+        _veilings[i].solid = alpha > 0.0f && (255.0f - alpha) * below * _veilings[i].shade <= kUnseenLevels;
     }
 }
 
@@ -734,8 +760,9 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
             _indices.insert(_indices.end(), {centre, inside + i, inside + (i + 1) % n});
     }
     if (_indices.empty()) return;
-    Touch(BoundsOf(_vertices.data(), _vertices.size()), false);
-    if (_measuring) return;
+    const SDL_Rect bounds = BoundsOf(_vertices.data(), _vertices.size());
+    Touch(bounds, false);
+    if (_measuring || Covered(bounds)) return;
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                        _indices.data(), static_cast<int>(_indices.size()));
 }
@@ -801,6 +828,10 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
         CopyUncovered(entry.texture, part, {x + part.x, y + part.y, part.w, part.h}, nullptr);
     }
     if (fill.a == 0) return;
+    if (_solidFill) { // as blended over black
+        auto over = [&](Uint8 v) { return static_cast<Uint8>((v * fill.a + 127) / 255); };
+        fill = {over(fill.r), over(fill.g), over(fill.b), 255};
+    }
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
     // What a later opaque face or picture covers need not be filled first.
@@ -861,8 +892,9 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
     SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.texture, color.a);
     // Whole pixels and the texture's own size: a plain copy.
-    Touch({static_cast<int>(dst.x), static_cast<int>(dst.y), entry.width, entry.height}, true);
-    if (_measuring) return true;
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), entry.width, entry.height};
+    Touch(to, true);
+    if (_measuring || Covered(to)) return true;
     SDL_RenderCopyF(_renderer, entry.texture, nullptr, &dst);
     return true;
 }
@@ -931,7 +963,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
             return;
         }
         Touch(dst, false);
-        if (_measuring) return;
+        if (_measuring || Covered(dst)) return;
         SDL_SetTextureBlendMode(texture, solidInset == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(_renderer, texture, source, &dst);
         return;
@@ -955,8 +987,9 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
                                 {frame.Map(x1, y1), color, {u1, v1}},
                                 {frame.Map(x0, y1), color, {u0, v1}}};
     static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    Touch(BoundsOf(quad, 4), false);
-    if (_measuring) return;
+    const SDL_Rect bounds = BoundsOf(quad, 4);
+    Touch(bounds, false);
+    if (_measuring || Covered(bounds)) return;
     SDL_RenderGeometry(_renderer, texture, quad, 4, kQuadIndices, 6);
 }
 

@@ -85,6 +85,10 @@ private:
         float shade = 1.0f;
         float alpha = -1.0f; // the lowest veil's, when others are merged into it
         bool hidden = false;
+        float lets = -1.0f; // a dark veil over the whole view: how much of what lies below it shows through
+        // A nearly opaque face right on a veil: so little shows through its middle that it is filled as
+        // opaque, and what lies below it is not drawn.
+        bool solid = false;
     };
 
     // What an item of the frame on the target drew: its print (with the veils' change to it), a box
@@ -112,7 +116,8 @@ private:
     static Frame WidgetFrame(const WidgetDraw& d, const PixelMap& map, float& width, float& height);
     // Notes the opaque middles of upright faces and pictures, so that what they cover is not filled first.
     void FindCovers(const std::vector<WidgetDraw>& widgets, const PixelMap& map);
-    // Finds the dark veils over the whole view that can be drawn as one.
+    // Finds the dark veils over the whole view that can be drawn as one, and the faces on them that can be
+    // filled as opaque.
     void FindVeils(const std::vector<WidgetDraw>& widgets, const PixelMap& map, const SDL_Rect& view);
     // Fills the rectangle with the draw colour, but for what a screen widget above what is drawn now covers.
     void FillUncovered(const SDL_Rect& rect);
@@ -120,6 +125,9 @@ private:
     // drawn now covers; `solid`, when given, is a part of the texture without a transparent pixel.
     void CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
                        const SDL_Rect* solid);
+    // True when a screen widget above what is drawn now covers the whole rectangle: a scaled copy, a turned
+    // picture or a mesh there need not be drawn.
+    bool Covered(const SDL_Rect& rect) const;
     // Sets `_pieces` to what of the rectangle no screen widget above covers.
     void Uncovered(const SDL_Rect& rect);
     static FaceLayout LayFace(const Frame& frame, SDL_FRect rect, float radius, float border,
@@ -160,6 +168,7 @@ private:
     std::vector<Cover> _covers;     // this frame's screen canvases', in drawing order
     std::vector<Veiling> _veilings; // one for each screen widget
     size_t _coveredFrom = 0;        // what is drawn now lies below the screen widgets from this one on
+    bool _solidFill = false;        // the face at hand is filled as opaque
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _scratch;
     std::vector<SDL_Rect> _edges;
