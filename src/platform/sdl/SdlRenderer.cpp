@@ -832,6 +832,14 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
         auto over = [&](Uint8 v) { return static_cast<Uint8>((v * fill.a + 127) / 255); };
         fill = {over(fill.r), over(fill.g), over(fill.b), 255};
     }
+    SDL_Rect middle;
+    if (fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a < 255 &&
+        SDL_IntersectRect(&face.middle, &_view, &middle) && Black(middle.w, middle.h)) {
+        // A dark veil darkens what lies below faster copied from a black picture than filled.
+        SDL_SetTextureAlphaMod(_black.get(), fill.a);
+        CopyUncovered(_black.get(), {0, 0, middle.w, middle.h}, middle, nullptr);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
     // What a later opaque face or picture covers need not be filled first.
@@ -1042,6 +1050,20 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
             entry.width,
             entry.height,
             entry.opaqueInset};
+}
+
+bool SdlRenderer::Black(int width, int height) {
+    if (_black && _blackWidth >= width && _blackHeight >= height) return true;
+    _black.reset();
+    // Without an alpha channel of its own, the picture blends by its alpha setting alone.
+    SurfacePtr black(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    if (!black) return false;
+    SDL_FillRect(black.get(), nullptr, 0);
+    _black.reset(SDL_CreateTextureFromSurface(_renderer, black.get()));
+    if (!_black) return false;
+    SDL_SetTextureBlendMode(_black.get(), SDL_BLENDMODE_BLEND);
+    _blackWidth = width, _blackHeight = height;
+    return true;
 }
 
 // In the target's own pixel layout, so that copies need no conversion and blend on SDL's fast path.

@@ -153,6 +153,8 @@ private:
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color, const Frame& frame,
               SDL_FRect rect, bool mirroredInTexture, int opaqueInset = -1);
     Picture FittedPicture(std::string_view name, float width, float height, PictureLook look, bool mirrored);
+    // Makes `_black` at least width × height; false when it cannot be made.
+    bool Black(int width, int height);
     TexturePtr TextureOf(SDL_Surface& surface);
     TextureCache::Entry Upload(TextureCache& cache, const std::string& key, SurfacePtr surface);
 
@@ -172,6 +174,8 @@ private:
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _scratch;
     std::vector<SDL_Rect> _edges;
+    TexturePtr _black; // plain black, no alpha channel
+    int _blackWidth = 0, _blackHeight = 0;
     std::unordered_map<std::string, SurfacePtr> _uprightPictures;
     size_t _uprightBytes = 0;
     std::string _key; // the cache key at hand, built in place every frame
