@@ -38,11 +38,20 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // Draws the scene as the windowed game does each frame: collect, draw, present.
+    // Draws the scene in full each frame: collect, draw, present.
     void Frame(const Scene& scene) {
         queue.Collect(scene);
         drawer->Draw(queue, Letterbox(kWidth, kHeight));
         SDL_RenderPresent(_renderer.get());
+    }
+    // Draws the scene as the windowed game does with a window that keeps its frames: only what changed
+    // since the last frame, and shows that part. Returns the pixels drawn again.
+    long long Changes(const Scene& scene) {
+        queue.Collect(scene);
+        const SDL_Rect changed = drawer->DrawChanges(queue, Letterbox(kWidth, kHeight));
+        SDL_RenderFlush(_renderer.get());
+        if (!SDL_RectEmpty(&changed)) SDL_UpdateWindowSurfaceRects(_window.get(), &changed, 1);
+        return static_cast<long long>(changed.w) * changed.h;
     }
 
     std::optional<SdlRenderer> drawer;
@@ -99,8 +108,9 @@ void CloseStartPanels(Scene& scene) {
 }
 
 // A frame of the main screen, nobody playing, drawn every frame as if it changed: as the game first opens
-// (the tutorial, daily reward and sign-in prompt stacked on it), and once those are closed.
-void RenderMainScreen(benchmark::State& state, bool closeStartPanels) {
+// (the tutorial, daily reward and sign-in prompt stacked on it), and once those are closed. With
+// `changesOnly`, only what changed is drawn, as the windowed game does in software.
+void RenderMainScreen(benchmark::State& state, bool closeStartPanels, bool changesOnly = false) {
     BenchGame game;
     Scene& scene = game.scene;
     if (closeStartPanels) CloseStartPanels(scene);
@@ -113,12 +123,18 @@ void RenderMainScreen(benchmark::State& state, bool closeStartPanels) {
         scene.Tick(1.0f / 60);
         target.Frame(scene);
     }
+    double pixels = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Tick(1.0f / 60);
         state.ResumeTiming();
-        target.Frame(scene);
+        if (changesOnly)
+            pixels += static_cast<double>(target.Changes(scene));
+        else
+            target.Frame(scene);
     }
+    if (changesOnly)
+        state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 void BM_RenderMainScreenFrame(benchmark::State& state) {
     RenderMainScreen(state, false);
@@ -129,6 +145,11 @@ void BM_RenderMainScreenClosedPanelsFrame(benchmark::State& state) {
     RenderMainScreen(state, true);
 }
 BENCHMARK(BM_RenderMainScreenClosedPanelsFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_RenderMainScreenChanges(benchmark::State& state) {
+    RenderMainScreen(state, false, true);
+}
+BENCHMARK(BM_RenderMainScreenChanges)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 } // namespace fm

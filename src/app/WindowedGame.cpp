@@ -89,8 +89,15 @@ int WindowedGame::Run() {
         drew = (ticks > 0 && queue.fingerprint() != shown) || redraw;
         if (drew) {
             if (ticks == 0) queue.Collect(_scene);
-            renderer.Draw(queue, _window.pixels());
-            SDL_RenderPresent(_window.renderer());
+            if (redraw) renderer.Forget(); // the whole window is shown again
+            // Where the window keeps the frame shown, only what changed is drawn over it: a pennant waving
+            // on the main screen costs its own few pixels instead of the whole screen.
+            if (_window.keepsFrames()) {
+                _window.Present(renderer.DrawChanges(queue, _window.pixels()));
+            } else {
+                renderer.Draw(queue, _window.pixels());
+                _window.Present({});
+            }
             shown = queue.fingerprint();
             redraw = false;
         }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -311,6 +312,47 @@ TEST_F(SdlRendererTest, AnOpaquePanelHidesTheWorldOnlyWhereItLies) {
     }
 }
 
+// A stretched picture, drawn as a scaled copy, is left out only where an opaque panel hides all of it.
+TEST_F(SdlRendererTest, AStretchedPictureUnderAnOpaquePanelShowsBesideIt) {
+    Image& picture = Rect({200, 80}, Color::White()); // pixels 170..370 × 440..520
+    picture.sprite = "TutorialPage1";
+    picture.preserveAspect = false;
+    Image& panel = Rect({60, 60}, Color::Hex(0x3060c0)); // pixels 240..300 × 450..510
+    Draw();
+    Draw();
+    EXPECT_FALSE(Background(190, 480)) << "beside the panel";
+    EXPECT_TRUE(Near(target.Pixel(270, 480), 0x30, 0x60, 0xc0));
+    panel.gameObject().GetComponent<RectTransform>()->size = {240, 120};
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel(180, 480), 0x30, 0x60, 0xc0)) << "wholly under the panel";
+    EXPECT_TRUE(Background(270, 560));
+}
+
+// A nearly opaque panel right on a veil over the whole view lets through so little of what lies below that
+// it is filled as opaque: its colour stays within a few levels of the blend. Anywhere else it blends.
+TEST_F(SdlRendererTest, ANearlyOpaquePanelOnAVeilKeepsItsColourWithinAFewLevels) {
+    struct Case {
+        const char* what;
+        Vector2 veil;
+        int levels; // allowed difference from the blend over the veiled background, 251, 247, 251
+    };
+    const Case cases[] = {
+        {"on a veil over the whole view", {540, 960}, 4},
+        {"on a veil that leaves the sides bare", {400, 960}, 1},
+    };
+    Image& veil = Rect({540, 960}, {0, 0, 0, 0.55f});
+    Rect({200, 100}, {1, 1, 1, 0.97f}); // pixels 170..370 × 430..530
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        veil.gameObject().GetComponent<RectTransform>()->size = c.veil;
+        Draw();
+        const SDL_Color p = target.Pixel(270, 480);
+        EXPECT_LE(std::abs(p.r - 251), c.levels);
+        EXPECT_LE(std::abs(p.g - 247), c.levels);
+        EXPECT_LE(std::abs(p.b - 251), c.levels);
+    }
+}
+
 // Veils stacked with panels between them darken each panel by the veils above it, and what lies below the
 // lowest by them all; a panel above the last veil keeps its colour.
 TEST_F(SdlRendererTest, StackedVeilsDarkenWhatLiesBelowEachOfThem) {
@@ -399,6 +441,128 @@ TEST_F(SdlRendererTest, ATextKeptOnOneLineShrinksIntoItsRectangle) {
     }
     EXPECT_GT(inside, 60) << "the number is drawn";
     EXPECT_EQ(outside, 0) << "neither broken onto a second line nor running over the sides";
+}
+
+// Frames drawn as changes onto the last one come out pixel for pixel as frames drawn in full: a moving,
+// turning, mirrored and growing sprite under the canvas, texts, glazes, panels uncovering what lies below,
+// turned faces and stretched pictures (drawn whole, as they differ when clipped), veils over everything.
+TEST_F(SdlRendererTest, FramesDrawnAsChangesMatchFramesDrawnInFull) {
+    Tile({0.5f, 0.5f});
+    Tile({0.5f, 0.5f}).transform().localPosition = {-2, 1, 0};
+    SpriteRenderer& flag = Tile({0.0f, 0.0f});
+    flag.sprite = "TowerFlag";
+    flag.size = {1.2f, 1.0f};
+    flag.transform().localPosition = {1, 2, 0};
+    Image& veil = Rect({540, 960}, {0, 0, 0, 0.4f});
+    Image& panel = Rect({200, 120}, Color::Hex(0x3060c0));
+    panel.cornerRadius = 12;
+    panel.borderColor = Color::Hex(0xffe0a0);
+    panel.borderWidth = 3;
+    panel.transform().localPosition = {0, -150, 0};
+    Image& glaze = Rect({60, 40}, {1, 1, 1, 0.5f});
+    glaze.transform().localPosition = {90, 200, 0};
+    Image& badge = Rect({70, 50}, Color::Hex(0x40a040));
+    badge.cornerRadius = 10;
+    badge.transform().localPosition = {-150, 300, 0};
+    badge.transform().localRotation = 10;
+    Image& page = Rect({160, 60}, Color::White());
+    page.sprite = "TutorialPage1";
+    page.preserveAspect = false; // stretched: a scaled copy
+    page.transform().localPosition = {-120, -330, 0};
+    Image& spark = Rect({20, 20}, {1, 0.9f, 0.3f, 0.7f});
+    spark.transform().localPosition = {200, 0, 0};
+    GameObject& label = scene.CreateObject("label", &canvas->transform);
+    label.AddComponent<RectTransform>().size = {180, 50};
+    label.transform.localPosition = {0, -150, 0};
+    Text& text = label.AddComponent<Text>();
+    text.text = "12";
+    text.fontSize = 36;
+    text.outlineColor = Color::Black();
+    text.outlineWidth = 2;
+    Image& dusk =
+        Rect({540, 960}, {0, 0, 0, 0.3f}); // merged into the lower veil, darkening what lies between
+    Camera& camera = *scene.Find("Main Camera")->GetComponent<Camera>();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawnInPart; // less than the whole view is drawn again
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"nothing changed", [] {}, true},
+        {"the flag turns", [&] { flag.transform().localRotation = 7; }, true},
+        {"the flag moves over a tile",
+         [&] {
+             flag.transform().localPosition = {0.3f, 0.4f, 0};
+         },
+         true},
+        {"the flag turns back, mirrored",
+         [&] {
+             flag.transform().localRotation = 0;
+             flag.transform().localScale.x = -1;
+         },
+         true},
+        {"the flag grows",
+         [&] {
+             flag.transform().localScale = {1.3f, 1.3f, 1};
+         },
+         true},
+        {"the text changes", [&] { text.text = "345"; }, true},
+        {"the glaze fades", [&] { glaze.color.a = 0.2f; }, true},
+        {"the panel moves off what it covered",
+         [&] {
+             panel.transform().localPosition = {40, -120, 0};
+         },
+         true},
+        {"the turned face turns further", [&] { badge.transform().localRotation = 25; }, true},
+        {"a spark crosses the turned face's edge",
+         [&] {
+             spark.transform().localPosition = {-120, 320, 0};
+         },
+         true},
+        {"a spark crosses the stretched picture's edge",
+         [&] {
+             spark.transform().localPosition = {-45, -300, 0};
+         },
+         true},
+        {"the stretched picture darkens", [&] { page.color = Color::Hex(0xc0c0c0); }, true},
+        {"the veil deepens", [&] { veil.color.a = 0.6f; }, false},
+        {"the upper veil lifts a little", [&] { dusk.color.a = 0.2f; }, false},
+        {"the glaze is gone", [&] { glaze.SetEnabled(false); }, false},
+        {"the camera moves",
+         [&] {
+             camera.transform().localPosition = {0.5f, 0, -10};
+         },
+         false},
+        {"the flag turns once more", [&] { flag.transform().localRotation = -12; }, true},
+    };
+    test::SdlTestTarget changes{640, 960};
+    SdlRenderer full{target.renderer.get(), FABLEMOOR_ASSET_DIR, world.log, std::numeric_limits<int>::max()};
+    SdlRenderer partial{changes.renderer.get(), FABLEMOOR_ASSET_DIR, world.log,
+                        std::numeric_limits<int>::max()};
+    const Letterbox box(640, 960);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        queue.Collect(scene);
+        full.Draw(queue, box);
+        SDL_RenderFlush(target.renderer.get());
+        const SDL_Rect drawn = partial.DrawChanges(queue, box);
+        SDL_RenderFlush(changes.renderer.get());
+        int differing = 0;
+        SDL_Point first{-1, -1};
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const SDL_Color a = target.Pixel(x, y), b = changes.Pixel(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+                if (differing++ == 0) first = {x, y};
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at " << first.x << ", " << first.y;
+        EXPECT_EQ(drawn.w * drawn.h < 540 * 960, step.drawnInPart)
+            << "drawn again: " << drawn.x << ", " << drawn.y << ", " << drawn.w << " x " << drawn.h;
+    }
 }
 
 TEST_F(SdlRendererTest, AMissingPictureWarnsOnceAndDrawsNothing) {

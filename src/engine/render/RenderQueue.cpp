@@ -107,48 +107,57 @@ private:
     uint64_t _hash = 0xCBF29CE484222325ull;
 };
 
-void AddWidgets(Fingerprint& f, const std::vector<WidgetDraw>& widgets) {
-    f.Add(widgets.size());
-    for (const WidgetDraw& w : widgets) {
-        f.Add(w.kind);
-        f.Add(w.corners);
-        f.Add(w.color);
-        f.Add(w.state);
-        f.Add(w.sprite);
-        f.Add(w.fill);
-        f.Add(w.preserveAspect);
-        f.Add(w.cornerRadius);
-        f.Add(w.borderColor);
-        f.Add(w.borderWidth);
-        f.Add(w.text);
-        f.Add(w.fontSize);
-        f.Add(w.align);
-        f.Add(w.bold);
-        f.Add(w.outlineColor);
-        f.Add(w.outlineWidth);
-        f.Add(w.shrinkToFit);
-    }
+void AddWidget(Fingerprint& f, const WidgetDraw& w) {
+    f.Add(w.kind);
+    f.Add(w.corners);
+    f.Add(w.color);
+    f.Add(w.state);
+    f.Add(w.sprite);
+    f.Add(w.fill);
+    f.Add(w.preserveAspect);
+    f.Add(w.cornerRadius);
+    f.Add(w.borderColor);
+    f.Add(w.borderWidth);
+    f.Add(w.text);
+    f.Add(w.fontSize);
+    f.Add(w.align);
+    f.Add(w.bold);
+    f.Add(w.outlineColor);
+    f.Add(w.outlineWidth);
+    f.Add(w.shrinkToFit);
 }
 
 } // namespace
 
 void RenderQueue::TakeFingerprint() {
-    Fingerprint f;
-    f.Add(_camera.present);
-    f.Add(_camera.position);
-    f.Add(_camera.orthographicSize);
-    f.Add(_camera.background);
-    f.Add(_sprites.size());
+    _itemPrints.clear();
     for (const SpriteDraw& s : _sprites) {
+        Fingerprint f;
         f.Add(s.sprite);
         f.Add(s.matrix);
         f.Add(s.size);
         f.Add(s.pivot);
         f.Add(s.color);
         f.Add(s.material);
+        _itemPrints.push_back(f.value());
     }
-    AddWidgets(f, _worldWidgets);
-    AddWidgets(f, _screenWidgets);
+    for (const auto* widgets : {&_worldWidgets, &_screenWidgets}) {
+        for (const WidgetDraw& w : *widgets) {
+            Fingerprint f;
+            AddWidget(f, w);
+            _itemPrints.push_back(f.value());
+        }
+    }
+    Fingerprint f;
+    f.Add(_camera.present);
+    f.Add(_camera.position);
+    f.Add(_camera.orthographicSize);
+    f.Add(_camera.background);
+    f.Add(_sprites.size());
+    f.Add(_worldWidgets.size());
+    f.Add(_screenWidgets.size());
+    for (uint64_t item : _itemPrints)
+        f.Add(item);
     _fingerprint = f.value();
 }
 

@@ -87,6 +87,9 @@ public:
     // A hash of everything drawn (the camera, every item with its picture names and texts): a frame whose
     // fingerprint equals the last one drawn looks the same, and need not be drawn again.
     uint64_t fingerprint() const { return _fingerprint; }
+    // The same for each item on its own, in drawing order: the sprites, the world widgets, the screen
+    // widgets.
+    const std::vector<uint64_t>& itemPrints() const { return _itemPrints; }
 
 private:
     struct DepthKey {
@@ -123,6 +126,7 @@ private:
     std::vector<SpriteDraw> _sorted;
     std::vector<CanvasEntry> _canvases;
     int _nextIndex = 0;
+    std::vector<uint64_t> _itemPrints;
     uint64_t _fingerprint = 0;
 };
 

@@ -5,14 +5,6 @@
 
 namespace fm {
 
-Transform& Component::transform() const {
-    return _object->transform;
-}
-
-Scene& Component::scene() const {
-    return _object->scene();
-}
-
 void Component::HearTriggersFrom(std::initializer_list<int> layers) {
     _triggerLayers = 0;
     for (int layer : layers) {

@@ -24,8 +24,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *_object; }
-    Transform& transform() const;
-    Scene& scene() const;
+    Transform& transform() const { return *_transform; }
+    Scene& scene() const { return *_scene; }
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -74,6 +74,9 @@ private:
     };
 
     GameObject* _object = nullptr;
+    // The object's transform and scene, kept at hand: nearly every hook asks for them.
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
     const void* _madeAs = nullptr;         // the tag of the class it was made as, given by AddComponent
     uint32_t _order = 0;                   // when it was attached, among all the scene's components
     uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear

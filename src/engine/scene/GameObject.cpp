@@ -25,6 +25,8 @@ std::string GameObject::Path() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component, const void* madeAs) {
     component->_object = this;
+    component->_transform = &transform;
+    component->_scene = _scene;
     component->_madeAs = madeAs;
     Component& c = *component;
     _components.push_back(std::move(component));

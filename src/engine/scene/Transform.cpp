@@ -15,6 +15,9 @@ Affine2 Affine2::operator*(const Affine2& o) const {
 Affine2 Affine2::Inverse() const {
     float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return {};
+    // Most maps neither scale nor turn: a division by exactly one gives the number itself, bit for bit, so
+    // the four divisions are left out.
+    if (det == 1.0f) return {d, -b, -c, a, -(d * tx + -c * ty), -(-b * tx + a * ty)};
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }

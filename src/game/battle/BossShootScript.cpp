@@ -30,7 +30,7 @@ void BossShootScript::Update() {
         return;
     }
     // A distance per frame, not per second: the game speed scales it, the frame rate does not.
-    transform().SetPosition(transform().position() + transform().up() * (_speed * time.timeScale));
+    transform().SetPosition(transform().position() + _up.Of(transform()) * (_speed * time.timeScale));
 }
 
 void BossShootScript::OnTriggerEnter2D(Collider2D& other) {

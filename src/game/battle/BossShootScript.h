@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UpAxis.h"
 
 namespace fm {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     int _soldierBodyLayer = -1;
+    UpAxis _up;
 };
 
 } // namespace fm

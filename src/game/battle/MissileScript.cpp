@@ -40,7 +40,7 @@ void MissileScript::InitBullet(SoldierType sdType, int dam, bool critical) {
 
 void MissileScript::Update() {
     float step = scene().time().deltaTime;
-    transform().SetPosition(transform().position() - transform().up() * (speed * step));
+    transform().SetPosition(transform().position() - _up.Of(transform()) * (speed * step));
     lifeCnt += step;
     if (lifeCnt > life) gameObject().SetActive(false);
 }

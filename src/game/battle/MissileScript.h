@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/UpAxis.h"
 
 #include "game/data/Enums.h"
 
@@ -35,6 +36,7 @@ private:
     int _monsterLayer = -1;
     int _fieldBossBodyLayer = -1;
     int _chestLayer = -1;
+    UpAxis _up;
 };
 
 } // namespace fm

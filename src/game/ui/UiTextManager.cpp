@@ -618,6 +618,8 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
         text->text = std::to_string(dam);
         text->color = critical ? kCriticalColor : Color::White();
     }
+    // Only a shown number is listed with a hide time: it is listed as it is shown, and put away as it leaves.
+    const bool wasShown = number->activeSelf();
     number->SetActive(true);
     if (SpaceWorldCanvas) number->transform.SetParent(&SpaceWorldCanvas->transform);
     number->transform.SetPosition(pos + Vector3{apart.x, apart.y, 0.0f});
@@ -625,7 +627,7 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     if (damageTextIndex >= last) damageTextIndex = 0;
 
     // A number taken again while still shown keeps only its new hide time.
-    std::erase_if(_actvDamText, [number](const auto& entry) { return entry.second == number; });
+    if (wasShown) std::erase_if(_actvDamText, [number](const auto& entry) { return entry.second == number; });
     const float hideAt = schedulerTime + kDamageTextLife;
     auto at = std::upper_bound(_actvDamText.begin(), _actvDamText.end(), hideAt,
                                [](float t, const auto& entry) { return t < entry.first; });

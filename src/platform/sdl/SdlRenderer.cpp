@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/system/DebugLog.h"
 
@@ -24,9 +25,21 @@ constexpr int kSmallestFilledMiddle = 16;
 constexpr int kSmallestSolidMiddle = 64 * 64;
 // The pixel layout of the window's surface that the software renderer draws into.
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+// A face on a veil is filled as opaque when what would show through its middle changes no colour by more
+// than this many levels (of 255), as little as the edges of pictures differ between rasterisers.
+constexpr float kUnseenLevels = 4.0f;
 // A pressed button darkens; a non-interactable one turns grey.
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledGrey = 0.85f;
+
+// The hash folded with the bytes of the value (FNV-1a).
+template <class T> uint64_t Mixed(uint64_t hash, const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes)
+        hash = (hash ^ b) * 0x100000001B3ull;
+    return hash;
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
@@ -106,6 +119,18 @@ int OpaqueInset(SDL_Surface& s) {
         --inset;
     SDL_UnlockSurface(&s);
     return inset > innermost ? -1 : inset;
+}
+
+// A box around the vertices, a pixel wider on every side for the edges of the triangles.
+SDL_Rect BoundsOf(const SDL_Vertex* vertices, size_t count) {
+    if (count == 0) return {};
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (size_t i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].position.x), right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y), bottom = std::max(bottom, vertices[i].position.y);
+    }
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
 // Cuts `cut` out of every rectangle of `pieces`, leaving at most four pieces of each.
@@ -242,60 +267,176 @@ void SdlRenderer::ClearCaches() {
     _textTextures.Clear();
     _uprightPictures.clear();
     _uprightBytes = 0;
+    _known = false; // pictures of other sizes follow
 }
 
 void SdlRenderer::Draw(const RenderQueue& queue, const Letterbox& box) {
-    _exactRasterisations = 0;
-    _turnedPixels = 0;
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    Begin(queue, box);
     SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     // Black bars only where the view leaves room for them; the view's background covers, unblended.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     if (view.x > 0 || view.y > 0 || view.w < outputWidth || view.h < outputHeight) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
     }
-    SDL_RenderSetClipRect(_renderer, &view);
+    FillBackground(queue, view);
+    const std::vector<uint64_t>& prints = queue.itemPrints();
+    _drawn.resize(prints.size());
+    for (size_t k = 0; k < prints.size(); ++k)
+        _drawn[k] = Record(queue, k, PrintOf(queue, k));
+    End(queue, box);
+}
+
+SDL_Rect SdlRenderer::DrawChanges(const RenderQueue& queue, const Letterbox& box) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    const SDL_Rect whole{0, 0, outputWidth, outputHeight};
+    const std::vector<uint64_t>& prints = queue.itemPrints();
+    if (!_known || prints.size() != _drawn.size() || SettingOf(queue, box) != _setting) {
+        Draw(queue, box);
+        return whole;
+    }
+    Begin(queue, box);
+    // Where each changed item was, and where it is now: measured by going through its drawing without
+    // drawing.
+    SDL_Rect region{};
+    _measuring = true;
+    for (size_t k = 0; k < prints.size(); ++k) {
+        const uint64_t print = PrintOf(queue, k);
+        if (print == _drawn[k].print) continue;
+        SDL_UnionRect(&region, &_drawn[k].bounds, &region);
+        _drawn[k] = Record(queue, k, print);
+        SDL_UnionRect(&region, &_drawn[k].bounds, &region);
+    }
+    _measuring = false;
+    // A stand-in picture will be replaced by its own rasterisation soon, wherever it lies: a full frame.
+    if (_provisional) {
+        Draw(queue, box);
+        return whole;
+    }
+    // A scaled copy or a mesh comes out differently when clipped: the region takes in the whole of one it
+    // touches.
+    for (bool grew = !SDL_RectEmpty(&region); grew;) {
+        grew = false;
+        for (const Drawn& d : _drawn) {
+            SDL_Rect both;
+            if (d.clips || !SDL_IntersectRect(&d.bounds, &region, &both) || SDL_RectEquals(&both, &d.bounds))
+                continue;
+            SDL_UnionRect(&region, &d.bounds, &region);
+            grew = true;
+        }
+    }
+    const SDL_Rect view{box.x(), box.y(), box.width(), box.height()};
+    SDL_Rect clip{};
+    if (SDL_IntersectRect(&region, &view, &clip)) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+        FillBackground(queue, view);
+        for (size_t k = 0; k < prints.size(); ++k) {
+            if (SDL_HasIntersection(&_drawn[k].bounds, &clip)) _drawn[k] = Record(queue, k, _drawn[k].print);
+        }
+    }
+    End(queue, box);
+    return clip;
+}
+
+void SdlRenderer::Begin(const RenderQueue& queue, const Letterbox& box) {
+    _exactRasterisations = 0;
+    _turnedPixels = 0;
+    _provisional = false;
+    _world = box.WorldMap(queue.camera());
+    _canvas = box.CanvasMap();
+    _view = {box.x(), box.y(), box.width(), box.height()};
+    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
+    FindVeils(queue.screenWidgets(), _canvas, _view);
+    FindCovers(queue.screenWidgets(), _canvas);
+    SDL_RenderSetClipRect(_renderer, &_view);
+}
+
+void SdlRenderer::End(const RenderQueue& queue, const Letterbox& box) {
+    _covers.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _setting = SettingOf(queue, box);
+    _known = !_provisional;
+}
+
+void SdlRenderer::FillBackground(const RenderQueue& queue, const SDL_Rect& view) {
     const CameraView& camera = queue.camera();
     SDL_Color bg = ToSdl(camera.present ? camera.background : Color::Black());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(_renderer, &view);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
 
-    // The screen canvases lie over the world: what their opaque widgets cover of it is not drawn either.
-    PixelMap canvas = box.CanvasMap();
-    const std::vector<WidgetDraw>& widgets = queue.screenWidgets();
-    FindCovers(widgets, canvas);
-    FindVeils(widgets, canvas, view);
-    _coveredFrom = 0;
-    if (camera.present) {
-        PixelMap world = box.WorldMap(camera);
-        for (const SpriteDraw& d : queue.sprites())
-            DrawSprite(d, world, box);
-        for (const WidgetDraw& d : queue.worldWidgets())
-            DrawWidget(d, world);
+uint64_t SdlRenderer::SettingOf(const RenderQueue& queue, const Letterbox& box) {
+    const CameraView& c = queue.camera();
+    uint64_t h = Mixed(0xCBF29CE484222325ull, c.present);
+    for (float v : {c.position.x, c.position.y, c.orthographicSize, c.background.r, c.background.g,
+                    c.background.b, c.background.a}) {
+        h = Mixed(h, v);
     }
-    for (size_t i = 0; i < widgets.size(); ++i) {
-        _coveredFrom = i + 1;
-        const Veiling& v = _veilings[i];
-        if (v.hidden) continue;
-        if (v.shade == 1.0f && v.alpha < 0.0f) {
-            DrawWidget(widgets[i], canvas);
-            continue;
-        }
-        WidgetDraw d = widgets[i];
+    for (int v : {box.x(), box.y(), box.width(), box.height(), box.windowWidth(), box.windowHeight()})
+        h = Mixed(h, v);
+    return h;
+}
+
+// A screen widget is drawn as the veils over it have it: its print takes that in.
+uint64_t SdlRenderer::PrintOf(const RenderQueue& queue, size_t item) const {
+    const uint64_t print = queue.itemPrints()[item];
+    const size_t firstScreen = queue.sprites().size() + queue.worldWidgets().size();
+    if (item < firstScreen) return print;
+    const Veiling& v = _veilings[item - firstScreen];
+    return Mixed(Mixed(Mixed(Mixed(print, v.shade), v.alpha), v.hidden), v.solid);
+}
+
+SdlRenderer::Drawn SdlRenderer::Record(const RenderQueue& queue, size_t item, uint64_t print) {
+    _touched = {};
+    _touchedClips = true;
+    DrawItem(queue, item);
+    return {print, _touched, _touchedClips};
+}
+
+void SdlRenderer::DrawItem(const RenderQueue& queue, size_t item) {
+    const size_t sprites = queue.sprites().size(), worldWidgets = queue.worldWidgets().size();
+    _coveredFrom = 0;
+    if (item < sprites + worldWidgets) {
+        if (!queue.camera().present) return;
+        if (item < sprites)
+            DrawSprite(queue.sprites()[item], _world);
+        else
+            DrawWidget(queue.worldWidgets()[item - sprites], _world);
+        return;
+    }
+    const size_t i = item - sprites - worldWidgets;
+    const WidgetDraw& widget = queue.screenWidgets()[i];
+    _coveredFrom = i + 1;
+    const Veiling& v = _veilings[i];
+    if (v.hidden) return;
+    _solidFill = v.solid;
+    if (v.shade == 1.0f && v.alpha < 0.0f) {
+        DrawWidget(widget, _canvas);
+    } else {
+        WidgetDraw d = widget;
         if (v.alpha >= 0.0f) d.color.a = v.alpha;
         for (Color* c : {&d.color, &d.borderColor, &d.outlineColor})
             *c = {c->r * v.shade, c->g * v.shade, c->b * v.shade, c->a};
-        DrawWidget(d, canvas);
+        DrawWidget(d, _canvas);
     }
-    _covers.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _solidFill = false;
 }
 
-void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Letterbox& box) {
+void SdlRenderer::Touch(const SDL_Rect& rect, bool clips) {
+    if (SDL_RectEmpty(&rect)) return;
+    if (SDL_RectEmpty(&_touched))
+        _touched = rect;
+    else
+        SDL_UnionRect(&_touched, &rect, &_touched);
+    _touchedClips = _touchedClips && clips;
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map) {
     if (d.color.a <= 0.0f) return;
     // The visual matrix as rotation, a horizontal mirror (negative determinant) and the two scales.
     const Affine2& m = d.matrix;
@@ -308,8 +449,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d, const PixelMap& map, const Let
 
     Vector2 origin = map.Apply(m.Apply({0, 0}));
     float reach = boxW + boxH; // the picture lies within this distance of its pivot
-    if (origin.x + reach < box.x() || origin.x - reach > box.x() + box.width() ||
-        origin.y + reach < box.y() || origin.y - reach > box.y() + box.height()) {
+    if (origin.x + reach < _view.x || origin.x - reach > _view.x + _view.w || origin.y + reach < _view.y ||
+        origin.y - reach > _view.y + _view.h) {
         return;
     }
     PictureLook look = d.material == Material::Flash ? PictureLook::Flash : PictureLook::Normal;
@@ -343,7 +484,7 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
         float width = 0, height = 0;
         const Frame frame = WidgetFrame(d, map, width, height);
         if (d.kind != WidgetDraw::Kind::Image || !Upright(frame) || width < 0.5f || height < 0.5f ||
-            d.fill <= 0.0f || ToSdl(Tinted(d.color, d.state)).a != 255) {
+            d.fill <= 0.0f || (ToSdl(Tinted(d.color, d.state)).a != 255 && !_veilings[i].solid)) {
             continue;
         }
         SDL_Rect solid{};
@@ -376,6 +517,17 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
         if (solid.w >= kSmallestFilledMiddle && solid.h >= kSmallestFilledMiddle)
             _covers.push_back({i, solid});
     }
+}
+
+bool SdlRenderer::Covered(const SDL_Rect& rect) const {
+    for (const Cover& cover : _covers) {
+        SDL_Rect both;
+        if (cover.widget >= _coveredFrom && SDL_IntersectRect(&rect, &cover.rect, &both) &&
+            SDL_RectEquals(&both, &rect)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlRenderer::Uncovered(const SDL_Rect& rect) {
@@ -412,6 +564,7 @@ void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelM
             continue;
         }
         const float lets = 1.0f - static_cast<float>(c.a) / 255.0f;
+        _veilings[i].lets = lets;
         if (lowest == widgets.size()) {
             lowest = i;
             through = lets;
@@ -423,15 +576,28 @@ void SdlRenderer::FindVeils(const std::vector<WidgetDraw>& widgets, const PixelM
         through *= lets;
         _veilings[lowest].alpha = 1.0f - through;
     }
+    // What lies below a veil is at most its let-through bright; of that a face on it lets through the rest of
+    // its alpha, darkened further by the veils above the face.
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        const WidgetDraw& d = widgets[i];
+        const float below = _veilings[i - 1].lets;
+        if (below < 0.0f || d.kind != WidgetDraw::Kind::Image || !d.sprite.empty()) continue;
+        const auto alpha = static_cast<float>(ToSdl(Tinted(d.color, d.state)).a);
+        _veilings[i].solid = alpha > 0.0f && (255.0f - alpha) * below * _veilings[i].shade <= kUnseenLevels;
+    }
 }
 
 void SdlRenderer::FillUncovered(const SDL_Rect& rect) {
+    Touch(rect, true);
+    if (_measuring) return;
     Uncovered(rect);
     if (!_pieces.empty()) SDL_RenderFillRects(_renderer, _pieces.data(), static_cast<int>(_pieces.size()));
 }
 
 void SdlRenderer::CopyUncovered(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& to,
                                 const SDL_Rect* solid) {
+    Touch(to, true);
+    if (_measuring) return;
     Uncovered(to);
     const int dx = source.x - to.x, dy = source.y - to.y; // from the screen to the texture
     auto copy = [&](const SDL_Rect& piece) {
@@ -594,6 +760,9 @@ void SdlRenderer::DrawRoundedRect(const Frame& frame, SDL_FRect rect, float radi
             _indices.insert(_indices.end(), {centre, inside + i, inside + (i + 1) % n});
     }
     if (_indices.empty()) return;
+    const SDL_Rect bounds = BoundsOf(_vertices.data(), _vertices.size());
+    Touch(bounds, false);
+    if (_measuring || Covered(bounds)) return;
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                        _indices.data(), static_cast<int>(_indices.size()));
 }
@@ -659,6 +828,18 @@ void SdlRenderer::DrawFace(const Frame& frame, SDL_FRect rect, float radius, flo
         CopyUncovered(entry.texture, part, {x + part.x, y + part.y, part.w, part.h}, nullptr);
     }
     if (fill.a == 0) return;
+    if (_solidFill) { // as blended over black
+        auto over = [&](Uint8 v) { return static_cast<Uint8>((v * fill.a + 127) / 255); };
+        fill = {over(fill.r), over(fill.g), over(fill.b), 255};
+    }
+    SDL_Rect middle;
+    if (fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a < 255 &&
+        SDL_IntersectRect(&face.middle, &_view, &middle) && Black(middle.w, middle.h)) {
+        // A dark veil darkens what lies below faster copied from a black picture than filled.
+        SDL_SetTextureAlphaMod(_black.get(), fill.a);
+        CopyUncovered(_black.get(), {0, 0, middle.w, middle.h}, middle, nullptr);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
     // What a later opaque face or picture covers need not be filled first.
@@ -693,7 +874,10 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
         const double r = degrees * 0.017453292519943295;
         const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
         const auto cost = static_cast<long long>((w * c + h * s + 2) * (w * s + h * c + 2));
-        if (_turnedPixels + cost > _turnedPixelsPerFrame) return false;
+        if (_turnedPixels + cost > _turnedPixelsPerFrame) {
+            _provisional = true;
+            return false;
+        }
         SDL_Surface* picture = UprightPicture(d.sprite, w, h, look, frame.mirrored);
         if (!picture) return false;
         _turnedPixels += cost;
@@ -715,6 +899,10 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
                   static_cast<float>(entry.width), static_cast<float>(entry.height)};
     SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.texture, color.a);
+    // Whole pixels and the texture's own size: a plain copy.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), entry.width, entry.height};
+    Touch(to, true);
+    if (_measuring || Covered(to)) return true;
     SDL_RenderCopyF(_renderer, entry.texture, nullptr, &dst);
     return true;
 }
@@ -729,7 +917,10 @@ SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, Pi
     _surfaceKey += 'x';
     AppendNumber(_surfaceKey, h);
     if (auto it = _uprightPictures.find(_surfaceKey); it != _uprightPictures.end()) return it->second.get();
-    if (_exactRasterisations >= _newSizesPerFrame) return nullptr;
+    if (_exactRasterisations >= _newSizesPerFrame) {
+        _provisional = true;
+        return nullptr;
+    }
     ++_exactRasterisations;
     SurfacePtr picture = _pictures.Rasterise(name, w, h, look);
     if (!picture) return nullptr;
@@ -779,6 +970,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
             CopyUncovered(texture, from, dst, solidInset >= 0 ? &solid : nullptr);
             return;
         }
+        Touch(dst, false);
+        if (_measuring || Covered(dst)) return;
         SDL_SetTextureBlendMode(texture, solidInset == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(_renderer, texture, source, &dst);
         return;
@@ -802,6 +995,9 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
                                 {frame.Map(x1, y1), color, {u1, v1}},
                                 {frame.Map(x0, y1), color, {u0, v1}}};
     static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_Rect bounds = BoundsOf(quad, 4);
+    Touch(bounds, false);
+    if (_measuring || Covered(bounds)) return;
     SDL_RenderGeometry(_renderer, texture, quad, 4, kQuadIndices, 6);
 }
 
@@ -832,6 +1028,8 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
         if (!entry.texture && _exactRasterisations < _newSizesPerFrame) {
             ++_exactRasterisations;
             entry = rasterise(exactW, exactH);
+        } else if (!entry.texture) {
+            _provisional = true; // drawn from a stand-in until its turn comes
         }
         if (entry.texture) {
             auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
@@ -852,6 +1050,20 @@ SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float wid
             entry.width,
             entry.height,
             entry.opaqueInset};
+}
+
+bool SdlRenderer::Black(int width, int height) {
+    if (_black && _blackWidth >= width && _blackHeight >= height) return true;
+    _black.reset();
+    // Without an alpha channel of its own, the picture blends by its alpha setting alone.
+    SurfacePtr black(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    if (!black) return false;
+    SDL_FillRect(black.get(), nullptr, 0);
+    _black.reset(SDL_CreateTextureFromSurface(_renderer, black.get()));
+    if (!_black) return false;
+    SDL_SetTextureBlendMode(_black.get(), SDL_BLENDMODE_BLEND);
+    _blackWidth = width, _blackHeight = height;
+    return true;
 }
 
 // In the target's own pixel layout, so that copies need no conversion and blend on SDL's fast path.

@@ -45,6 +45,10 @@ SdlWindow::SdlWindow(DebugLog& log, int width, int height) : _log(log) {
         _log.LogWarning(std::string("window: cannot draw: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info;
+    _keepsFrames = SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                   SDL_GetRenderTarget(_renderer.get()) == nullptr;
     Measure();
 }
 
@@ -69,6 +73,17 @@ int SdlWindow::refreshRate() const {
     int display = _window ? SDL_GetWindowDisplayIndex(_window.get()) : -1;
     if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
     return mode.refresh_rate;
+}
+
+// The software renderer's present hands the whole surface to the window; the changed part is enough.
+void SdlWindow::Present(const SDL_Rect& changed) {
+    if (!_keepsFrames) {
+        SDL_RenderPresent(_renderer.get());
+        return;
+    }
+    if (SDL_RectEmpty(&changed)) return;
+    SDL_RenderFlush(_renderer.get());
+    SDL_UpdateWindowSurfaceRects(_window.get(), &changed, 1);
 }
 
 bool SdlWindow::Handle(const SDL_Event& e) {

@@ -27,6 +27,11 @@ public:
     bool focused() const { return _focused; }
     // The refresh rate of the window's display; 60 when the display does not say.
     int refreshRate() const;
+    // True when frames are drawn in software straight into the window's surface, which keeps the frame shown
+    // until it is drawn over: a frame may then draw only what changed.
+    bool keepsFrames() const { return _keepsFrames; }
+    // Shows the frame drawn: only `changed` of it when the window keeps frames, nothing when that is empty.
+    void Present(const SDL_Rect& changed);
 
     // Follows size, focus and F11. True when the drawing size changed.
     bool Handle(const SDL_Event& e);
@@ -44,6 +49,7 @@ private:
     Letterbox _pixels;
     Letterbox _points;
     bool _focused = true;
+    bool _keepsFrames = false;
 };
 
 } // namespace fm

@@ -1,6 +1,9 @@
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "engine/scene/UpAxis.h"
 
 #include "support/TestServices.h"
 
@@ -167,6 +170,65 @@ TEST_F(SceneObjects, WorldTransformsComposeThroughParents) {
 
     child.transform.SetParent(nullptr);
     EXPECT_NEAR(child.transform.localPosition.x, 0.0f, 1e-5f) << "world position stays when re-parented";
+}
+
+// A world position set under a parent is the position read back, whether the parent only moves (the map
+// that needs no division) or also turns, scales or mirrors.
+TEST_F(SceneObjects, APositionSetUnderAnyParentReadsBack) {
+    struct Case {
+        const char* parent;
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {"in place", {0, 0, 0}, 0, {1, 1, 1}},   {"moved", {3.5f, -2.25f, 1}, 0, {1, 1, 1}},
+        {"turned", {1, 2, 0}, 30, {1, 1, 1}},    {"scaled", {1, 2, 0}, 0, {2, 0.5f, 1}},
+        {"mirrored", {-1, 4, 0}, 0, {-1, 1, 1}}, {"turned and scaled", {0.5f, -3, 0}, -75, {1.5f, 3, 1}},
+    };
+    const Vector3 worlds[] = {{0, 0, 0}, {7.25f, -1.5f, 0}, {-3, 12.5f, 2}};
+    for (const Case& c : cases) {
+        GameObject& parent = scene.CreateObject(c.parent);
+        parent.transform.localPosition = c.position;
+        parent.transform.localRotation = c.rotation;
+        parent.transform.localScale = c.scale;
+        GameObject& child = scene.CreateObject("Child", &parent.transform);
+        for (const Vector3& world : worlds) {
+            child.transform.SetPosition(world);
+            const Vector3 back = child.transform.position();
+            EXPECT_NEAR(back.x, world.x, 1e-5f) << c.parent;
+            EXPECT_NEAR(back.y, world.y, 1e-5f) << c.parent;
+            EXPECT_FLOAT_EQ(back.z, world.z) << c.parent;
+        }
+    }
+}
+
+// The kept up axis is the one up() gives, bit for bit, through every kind of change up the chain.
+TEST_F(SceneObjects, AKeptUpAxisFollowsEveryTurnUpTheChain) {
+    GameObject& parent = scene.CreateObject("P");
+    GameObject& child = scene.CreateObject("C", &parent.transform);
+    struct Step {
+        const char* change;
+        void (*apply)(Transform& parent, Transform& child);
+    };
+    const Step steps[] = {
+        {"nothing yet", [](Transform&, Transform&) {}},
+        {"its own turn", [](Transform&, Transform& c) { c.localRotation = 37.5f; }},
+        {"a move only",
+         [](Transform&, Transform& c) {
+             c.localPosition = {4, -2, 0};
+         }},
+        {"the parent's turn", [](Transform& p, Transform&) { p.localRotation = -120; }},
+        {"back to none", [](Transform& p, Transform& c) { p.localRotation = c.localRotation = 0; }},
+        {"a turn of -0", [](Transform&, Transform& c) { c.localRotation = -0.0f; }},
+        {"a world turn set", [](Transform&, Transform& c) { c.SetRotation(200); }},
+    };
+    UpAxis up;
+    for (const Step& step : steps) {
+        step.apply(parent.transform, child.transform);
+        const Vector3 kept = up.Of(child.transform), fresh = child.transform.up();
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << "after " << step.change;
+    }
 }
 
 TEST_F(SceneObjects, ASiblingIndexMovesAChildAmongItsSiblings) {
