@@ -610,6 +610,8 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
         {"turned missiles through a crowd that meets only them", 12, 1.3f, Box(0.8f, 0.3f).Turned(30), 0.05f,
          2},
         {"slow arrivals barely faster than the crowd", 20, 0.2f, Circle(0.6f), 0.05f, 0},
+        {"crawling arrivals that keep what they find for a few steps", 24, 0.1f, Circle(0.6f), 0.05f, 0},
+        {"crawling turned boxes that keep what they find", 24, 0.12f, Box(0.8f, 0.3f).Turned(30), 0.0f, 2},
     };
     constexpr AreaId kCrowd = 180;
     constexpr float kHalfField = 18.0f;
