@@ -28,9 +28,10 @@ constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
 // Grid cells reserved per area as the areas are made: a loose area lies in a few.
 constexpr size_t kListingsPerArea = 4;
-// The grid is built anew once the tests of pairing the fast areas afresh, beyond those of the step right
-// after the last build, add up to as many as that build made: their number grows as areas leave their loose
-// bounds, a build starts over.
+// The grid is built anew once the tests of pairing the fast areas, beyond those of the step right after the
+// last build, add up to twice as many as that build made: their number grows as areas leave their loose
+// bounds, a build starts over. Twice, as the fast areas that stride little keep their candidates.
+constexpr size_t kRebuildTests = 2;
 // A moving area's margin lasts this many of its last strides, up to the loose bounds' margin; an area whose
 // stride is more than this share of that margin stays fast through a build.
 constexpr float kMarginStrides = 16.0f;
@@ -257,7 +258,7 @@ void TriggerWorld::Step() {
         }
     });
     _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
-    if (!_regroup && (_extraFastTests > _buildTests || !ListFastAreas())) _regroup = true;
+    if (!_regroup && (_extraFastTests > kRebuildTests * _buildTests || !ListFastAreas())) _regroup = true;
     if (_regroup) {
         GatherTouching();
         FindCandidates();
