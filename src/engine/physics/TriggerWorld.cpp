@@ -28,17 +28,13 @@ constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
 // Grid cells reserved per area as the areas are made: a loose area lies in a few.
 constexpr size_t kListingsPerArea = 4;
-// The grid is built anew once the tests of pairing the fast areas, beyond those of the step right after the
-// last build, add up to twice as many as that build made: their number grows as areas leave their loose
-// bounds, a build starts over. Twice, as the fast areas that stride little keep their candidates.
-constexpr size_t kRebuildTests = 2;
+// The grid is built anew once the tests of pairing the fast areas afresh, beyond those of the step right
+// after the last build, add up to as many as that build made: their number grows as areas leave their loose
+// bounds, a build starts over.
 // A moving area's margin lasts this many of its last strides, up to the loose bounds' margin; an area whose
 // stride is more than this share of that margin stays fast through a build.
 constexpr float kMarginStrides = 16.0f;
 constexpr float kFastStride = 0.5f;
-// Kept candidates of the fast areas reserved per area as the areas are made; beyond them, a fast area
-// finds its candidates afresh each step.
-constexpr size_t kKeptPerArea = 64;
 constexpr uint32_t kNoCell = ~uint32_t{0};
 
 int32_t CellCoord(float v, float inverseCellSize) {
@@ -113,7 +109,6 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         _outlines.emplace_back();
         _isFast.emplace_back();
         _pairedFast.emplace_back();
-        _kept.emplace_back();
         if (_enabledBits.size() * 64 < _areas.size()) _enabledBits.push_back(0);
         // Room for a fair number of pairs per area, made while the areas are created (as the scene is
         // built), so that a busier moment than any before seldom grows the pair lists in play.
@@ -133,7 +128,6 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         for (auto* changes : {&_calmLeaves, &_calmEnters, &_leftCalm, &_fastLeaves, &_fastEnters})
             Reserve(*changes, pairs);
         Reserve(_fast, _areas.size());
-        Reserve(_keptCandidates, kKeptPerArea * _areas.size());
         Reserve(_fastByLayer, _areas.size());
         Reserve(_active, _areas.size());
         Reserve(_byLayer, _areas.size());
@@ -144,7 +138,6 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
     area = Area{};
     _rejoined[id] = 0;
     _outlines[id] = Outline{};
-    _kept[id].valid = false;
     MakeFast(id);
     area.kind = kind;
     area.inUse = true;
@@ -199,7 +192,6 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
 void TriggerWorld::SetLayer(AreaId id, int layer) {
     if (!Live(id) || _areas[id].layer == layer) return;
     _areas[id].layer = layer;
-    _kept[id].valid = false;
     MakeFast(id);
 }
 
@@ -250,7 +242,7 @@ void TriggerWorld::Step() {
             area.stride =
                 area.shaped ? std::max(std::fabs(_shapes[id].cx - x), std::fabs(_shapes[id].cy - y)) : 0.0f;
             area.shaped = true;
-            if (!_isFast[id] && !StaysInside(_shapes[id], _loose[id])) MakeFast(id);
+            if (!_isFast[id] && !StaysInside(id)) MakeFast(id);
             area.dirty = false;
             area.stillSteps = 0;
         } else if (area.stillSteps < kStandingSteps) {
@@ -258,7 +250,7 @@ void TriggerWorld::Step() {
         }
     });
     _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
-    if (!_regroup && (_extraFastTests > kRebuildTests * _buildTests || !ListFastAreas())) _regroup = true;
+    if (!_regroup && (_extraFastTests > _buildTests || !ListFastAreas())) _regroup = true;
     if (_regroup) {
         GatherTouching();
         FindCandidates();
@@ -333,7 +325,9 @@ float Slack(float cx, float cy, float reach) {
 
 } // namespace
 
-bool TriggerWorld::StaysInside(const Shape& s, const Loose& l) {
+bool TriggerWorld::StaysInside(AreaId id) const {
+    const Shape& s = _shapes[id];
+    const Loose& l = _loose[id];
     if (!s.valid) return false;
     float slack = Slack(s.cx, s.cy, s.ex + s.ey + s.radius);
     return std::fabs(s.cx - l.cx) + s.ex + slack <= l.hx && std::fabs(s.cy - l.cy) + s.ey + slack <= l.hy &&
@@ -364,13 +358,11 @@ bool TriggerWorld::ListFastAreas() {
 
 void TriggerWorld::FindCandidates() {
     for (AreaId id : _fast) {
-        _kept[id].valid = false;
         _isFast[id] = 0;
         _pairedFast[id] = 0;
         _outlines[id].flags &= ~kFast;
     }
     _fast.clear();
-    _keptCandidates.clear();
     BuildGrid();
     CollectPairs();
     _regroup = false;
@@ -391,30 +383,19 @@ bool TriggerWorld::Loosen(AreaId id, bool ownBounds) {
     // The slack, twice, keeps the shape inside however the test of it rounds; at the grid it also lets
     // areas meeting exactly on a grid line share a cell however their bounds round.
     float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
-    if (!ownBounds) {
+    Loose& loose = _loose[id];
+    if (ownBounds) {
+        loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
+    } else {
         const float margin =
             area.stillSteps >= kStandingSteps ? 0.0f : std::min(_margin, kMarginStrides * area.stride);
-        GrowBounds(id, margin, _loose[id], _ranges[id]);
-        return true;
+        loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
     }
-    Loose& loose = _loose[id];
-    loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
     const float rx = loose.hx + loose.radius + slack;
     const float ry = loose.hy + loose.radius + slack;
     _ranges[id] = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
                    CellCoord(loose.cx + rx, _inverseCellSize), CellCoord(loose.cy + ry, _inverseCellSize)};
     return true;
-}
-
-// The area's bounds grown by the margin, with the slack of Loosen, and the cells they cover.
-void TriggerWorld::GrowBounds(AreaId id, float margin, Loose& loose, CellRange& range) const {
-    const Shape& shape = _shapes[id];
-    const float slack = 2 * Slack(shape.cx, shape.cy, shape.ex + shape.ey + shape.radius);
-    loose = {shape.cx, shape.cy, shape.ex + margin + slack, shape.ey + margin + slack, shape.radius};
-    const float rx = loose.hx + loose.radius + slack;
-    const float ry = loose.hy + loose.radius + slack;
-    range = {CellCoord(loose.cx - rx, _inverseCellSize), CellCoord(loose.cy - ry, _inverseCellSize),
-             CellCoord(loose.cx + rx, _inverseCellSize), CellCoord(loose.cy + ry, _inverseCellSize)};
 }
 
 void TriggerWorld::BuildGrid() {
@@ -539,10 +520,8 @@ void TriggerWorld::Columns::Set(size_t j, const Listing& l) {
 }
 
 TriggerWorld::Listing TriggerWorld::ListingOf(AreaId id) const {
-    return ListingOf(id, _loose[id], _ranges[id]);
-}
-
-TriggerWorld::Listing TriggerWorld::ListingOf(AreaId id, const Loose& l, const CellRange& r) const {
+    const Loose& l = _loose[id];
+    const CellRange& r = _ranges[id];
     auto layer = static_cast<uint8_t>(_areas[id].layer);
     return {l.cx, l.cy, l.hx, l.hy, l.radius, r.x0, r.y0, layer, id};
 }
@@ -1022,47 +1001,13 @@ void TriggerWorld::SortKeys(std::vector<uint64_t>& keys) {
 }
 
 // The calm areas the fast area a touches: the grid's listings in a's cells, on the layers it meets, whose
-// loose bounds reach a's bounds, then the shapes themselves. A listing of a fast area is out of date. An area
-// that strides little looks with a margin and keeps what it found for the next Steps.
+// loose bounds reach a's own bounds, then the shapes themselves. A listing of a fast area is out of date.
 void TriggerWorld::PairWithGrid(AreaId a) {
+    const Listing la = ListingOf(a);
     const uint32_t collidesWith = _shapes[a].collidesWith;
-    const Kept& kept = _kept[a];
-    const uint32_t* candidates;
-    size_t count;
-    if (kept.valid && StaysInside(_shapes[a], kept.loose)) {
-        candidates = _keptCandidates.data() + kept.begin;
-        count = kept.end - kept.begin;
-        _fastTests += count;
-    } else if (const float stride = _areas[a].stride; stride <= kFastStride * _margin) {
-        Loose loose;
-        CellRange range;
-        GrowBounds(a, std::min(_margin, kMarginStrides * stride), loose, range);
-        count = QueryGrid(ListingOf(a, loose, range), range, collidesWith);
-        candidates = KeepCandidates(a, loose, count);
-    } else {
-        _kept[a].valid = false;
-        count = QueryGrid(ListingOf(a), _ranges[a], collidesWith);
-        candidates = _candidates.data();
-    }
-    const Outline* outlines = _outlines.data();
-    const Outline oa = outlines[a];
-    for (size_t i = 0; i < count; ++i) {
-        const AreaId b = candidates[i];
-        if ((outlines[b].flags & kFast) == 0 && Overlap(oa, outlines[b], a, b))
-            _fastTouching.push_back(PairKey(a, b));
-    }
-    for (AreaId b : _oversized) {
-        if ((outlines[b].flags & kFast) == 0 && ((collidesWith >> _areas[b].layer) & 1u) != 0 &&
-            Overlap(oa, outlines[b], a, b))
-            _fastTouching.push_back(PairKey(a, b));
-    }
-}
-
-// The grid's listings in the cells of r, on the layers given, whose loose bounds reach la's: into
-// _candidates, returning how many.
-size_t TriggerWorld::QueryGrid(const Listing& la, const CellRange& r, uint32_t collidesWith) {
     uint32_t* candidates = _candidates.data();
     size_t count = 0;
+    const CellRange& r = _ranges[a];
     for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
         for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
             const uint32_t cell = FindCell(cx, cy);
@@ -1083,21 +1028,18 @@ size_t TriggerWorld::QueryGrid(const Listing& la, const CellRange& r, uint32_t c
             }
         }
     }
-    return count;
-}
-
-// Keeps the candidates just found for a, found with the loose bounds given, where there is room; returns
-// where they are.
-const uint32_t* TriggerWorld::KeepCandidates(AreaId a, const Loose& loose, size_t count) {
-    Kept& kept = _kept[a];
-    kept.valid = _keptCandidates.size() + count <= _keptCandidates.capacity();
-    if (!kept.valid) return _candidates.data();
-    kept.loose = loose;
-    kept.begin = static_cast<uint32_t>(_keptCandidates.size());
-    _keptCandidates.insert(_keptCandidates.end(), _candidates.begin(),
-                           _candidates.begin() + static_cast<std::ptrdiff_t>(count));
-    kept.end = static_cast<uint32_t>(_keptCandidates.size());
-    return _keptCandidates.data() + kept.begin;
+    const Outline* outlines = _outlines.data();
+    const Outline oa = outlines[a];
+    for (size_t i = 0; i < count; ++i) {
+        const AreaId b = candidates[i];
+        if ((outlines[b].flags & kFast) == 0 && Overlap(oa, outlines[b], a, b))
+            _fastTouching.push_back(PairKey(a, b));
+    }
+    for (AreaId b : _oversized) {
+        if ((outlines[b].flags & kFast) == 0 && ((collidesWith >> _areas[b].layer) & 1u) != 0 &&
+            Overlap(oa, outlines[b], a, b))
+            _fastTouching.push_back(PairKey(a, b));
+    }
 }
 
 // The touching pairs of both tiers, in order: no pair is in both.

@@ -151,16 +151,14 @@ private:
     }
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
-    static bool StaysInside(const Shape& shape, const Loose& loose);
+    bool StaysInside(AreaId id) const;
     void MakeFast(AreaId id);
     bool Loosen(AreaId id, bool ownBounds);
-    void GrowBounds(AreaId id, float margin, Loose& loose, CellRange& range) const;
     bool ListFastAreas();
     void FindCandidates();
     void BuildGrid();
     uint32_t FindCell(int32_t cx, int32_t cy) const;
     Listing ListingOf(AreaId id) const;
-    Listing ListingOf(AreaId id, const Loose& loose, const CellRange& range) const;
     uint32_t CellOf(int32_t cx, int32_t cy);
     void MakeGridRoom(size_t listings);
     void Rehash(size_t slots);
@@ -175,8 +173,6 @@ private:
     void PairFastAreas();
     void SortKeys(std::vector<uint64_t>& keys);
     void PairWithGrid(AreaId a);
-    size_t QueryGrid(const Listing& la, const CellRange& r, uint32_t collidesWith);
-    const uint32_t* KeepCandidates(AreaId a, const Loose& loose, size_t count);
     void JoinTouching();
     void GatherTouching();
     void DiffFastPairs();
@@ -212,16 +208,6 @@ private:
         _calmTouching;                // the calm candidates' touching pairs, sorted, when the grid is built
     std::vector<uint8_t> _pairedFast; // by area id: fast as of the last Step, its pairs in _fastTouching
     std::vector<uint64_t> _lastFastTouching;
-    // A fast area that strides little finds its calm candidates in the grid once, with a margin, and keeps
-    // them: while its shape stays inside those bounds, only they are tested again. Dropped when the grid is
-    // built anew.
-    struct Kept {
-        Loose loose;
-        uint32_t begin = 0, end = 0;
-        bool valid = false;
-    };
-    std::vector<Kept> _kept;               // by area id
-    std::vector<uint32_t> _keptCandidates; // the kept candidates of all fast areas, one stretch each
     std::vector<uint64_t> _sortScratch;
     // This Step's changes between grid builds, each sorted: of the calm pairs, of the pairs with a fast area,
     // and the calm pairs that touched at the last Step and have a fast area now.
