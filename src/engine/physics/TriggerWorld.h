@@ -204,8 +204,8 @@ private:
     std::vector<AreaId> _fastByLayer; // the fast areas taking part, by layer
     std::array<uint32_t, 33> _fastLayerStart{};
     std::vector<uint64_t> _fastTouching; // the fast areas' touching pairs of this Step, sorted
-    std::vector<uint64_t>
-        _calmTouching;                // the calm candidates' touching pairs, sorted, when the grid is built
+    // The calm candidates' touching pairs, sorted, when the grid is built.
+    std::vector<uint64_t> _calmTouching;
     std::vector<uint8_t> _pairedFast; // by area id: fast as of the last Step, its pairs in _fastTouching
     std::vector<uint64_t> _lastFastTouching;
     std::vector<uint64_t> _sortScratch;
