@@ -28,13 +28,12 @@ constexpr size_t kPairsPerArea = 8;
 constexpr size_t kCandidatesPerPair = 3;
 // Grid cells reserved per area as the areas are made: a loose area lies in a few.
 constexpr size_t kListingsPerArea = 4;
-// The grid is built anew once the tests of pairing the fast areas afresh, beyond those of the step right
-// after the last build, add up to as many as that build made: their number grows as areas leave their loose
-// bounds, a build starts over.
 // A moving area's margin lasts this many of its last strides, up to the loose bounds' margin; an area whose
 // stride is more than this share of that margin stays fast through a build.
 constexpr float kMarginStrides = 16.0f;
 constexpr float kFastStride = 0.5f;
+// From how many pair keys sorting them a byte at a time beats comparing them.
+constexpr size_t kCountedSortFrom = 256;
 constexpr uint32_t kNoCell = ~uint32_t{0};
 
 int32_t CellCoord(float v, float inverseCellSize) {
@@ -249,6 +248,9 @@ void TriggerWorld::Step() {
             ++area.stillSteps;
         }
     });
+    // The grid is built anew once the tests of pairing the fast areas afresh, beyond those of the step right
+    // after the last build, add up to as many as that build made: their number grows as areas leave their
+    // loose bounds, a build starts over.
     _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
     if (!_regroup && (_extraFastTests > _buildTests || !ListFastAreas())) _regroup = true;
     if (_regroup) {
@@ -975,9 +977,13 @@ void TriggerWorld::PairFastAreas() {
 
 // Sorts pair keys a byte at a time, from the lowest, through a scratch list; bytes that all keys share
 // (the high bytes of small ids) are passed over. Cheaper than comparisons for the scattered keys of the
-// fast areas.
+// fast areas in a crowd; a few keys, as in a small fight, cost less to compare than to count.
 void TriggerWorld::SortKeys(std::vector<uint64_t>& keys) {
     const size_t n = keys.size();
+    if (n < kCountedSortFrom) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
     Reserve(_sortScratch, n);
     _sortScratch.resize(n);
     uint64_t* from = keys.data();
