@@ -607,6 +607,7 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
         {"a few small shots through a still crowd", 6, 1.7f, Box(0.3f, 0.2f), 0.0f, 0},
         {"many small shots through a creeping crowd", 40, 2.3f, Box(0.3f, 0.2f), 0.03f, 2},
         {"wide blasts through a creeping crowd", 8, 0.9f, Circle(2.5f), 0.03f, 0},
+        {"a swarm of wide blasts, hundreds of fast pairs a step", 48, 0.9f, Circle(2.5f), 0.03f, 0},
         {"turned missiles through a crowd that meets only them", 12, 1.3f, Box(0.8f, 0.3f).Turned(30), 0.05f,
          2},
         {"slow arrivals barely faster than the crowd", 20, 0.2f, Circle(0.6f), 0.05f, 0},
