@@ -75,6 +75,18 @@ void AppendNumber(std::string& text, long long value) {
     text.append(digits, end);
 }
 
+// The key of a picture rasterised at a size: its name, look, mirroring and size in pixels.
+void PictureKey(std::string& key, std::string_view name, PictureLook look, bool mirrored, long long w,
+                long long h) {
+    key.assign(name);
+    key += '|';
+    AppendNumber(key, static_cast<int>(look));
+    key += mirrored ? "m|" : "|";
+    AppendNumber(key, w);
+    key += 'x';
+    AppendNumber(key, h);
+}
+
 // Outline of a rounded rectangle, clockwise on screen, `segments` + 1 points per corner.
 void RoundedOutline(SDL_FRect r, float radius, int segments, std::vector<SDL_FPoint>& out) {
     out.clear();
@@ -498,13 +510,7 @@ void SdlRenderer::FindCovers(const std::vector<WidgetDraw>& widgets, const Pixel
             // Only a picture already rasterised at the drawn size: it is the one drawn, pixel for pixel.
             PictureLook look = d.state == WidgetState::Disabled ? PictureLook::Grey : PictureLook::Normal;
             if (frame.mirrored || std::max(width, height) > kLargestPicture) continue;
-            _key.assign(d.sprite);
-            _key += '|';
-            AppendNumber(_key, static_cast<int>(look));
-            _key += '|';
-            AppendNumber(_key, std::lround(width));
-            _key += 'x';
-            AppendNumber(_key, std::lround(height));
+            PictureKey(_key, d.sprite, look, false, std::lround(width), std::lround(height));
             const TextureCache::Entry entry = _pictureTextures.Find(_key);
             if (!entry.texture || entry.opaqueInset < 0 || d.fill < 1.0f) continue;
             const float w = d.preserveAspect ? static_cast<float>(entry.width) : width;
@@ -909,13 +915,7 @@ bool SdlRenderer::DrawTurned(const SpriteDraw& d, float width, float height, Pic
 
 SDL_Surface* SdlRenderer::UprightPicture(std::string_view name, int w, int h, PictureLook look,
                                          bool mirrored) {
-    _surfaceKey.assign(name);
-    _surfaceKey += '|';
-    AppendNumber(_surfaceKey, static_cast<int>(look));
-    _surfaceKey += mirrored ? "m|" : "|";
-    AppendNumber(_surfaceKey, w);
-    _surfaceKey += 'x';
-    AppendNumber(_surfaceKey, h);
+    PictureKey(_surfaceKey, name, look, mirrored, w, h);
     if (auto it = _uprightPictures.find(_surfaceKey); it != _uprightPictures.end()) return it->second.get();
     if (_exactRasterisations >= _newSizesPerFrame) {
         _provisional = true;
@@ -1006,15 +1006,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_Color c
 // are rasterised at their drawn sizes, so a scene that stays put soon draws nothing scaled.
 SdlRenderer::Picture SdlRenderer::FittedPicture(std::string_view name, float width, float height,
                                                 PictureLook look, bool mirrored) {
-    auto keyOf = [&](int w, int h) {
-        _key.assign(name);
-        _key += '|';
-        AppendNumber(_key, static_cast<int>(look));
-        _key += mirrored ? "m|" : "|";
-        AppendNumber(_key, w);
-        _key += 'x';
-        AppendNumber(_key, h);
-    };
+    auto keyOf = [&](int w, int h) { PictureKey(_key, name, look, mirrored, w, h); };
     auto rasterise = [&](int w, int h) {
         SurfacePtr surface = _pictures.Rasterise(name, w, h, look);
         if (surface && mirrored) MirrorInPlace(*surface);
