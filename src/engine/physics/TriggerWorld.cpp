@@ -32,6 +32,10 @@ constexpr size_t kListingsPerArea = 4;
 // stride is more than this share of that margin stays fast through a build.
 constexpr float kMarginStrides = 16.0f;
 constexpr float kFastStride = 0.5f;
+// An area moving straight is listed with loose bounds that sweep its shape ahead as many steps as there
+// were between the last two builds, within these.
+constexpr float kFewestSweepSteps = 8.0f;
+constexpr float kMostSweepSteps = 64.0f;
 // From how many pair keys sorting them a byte at a time beats comparing them.
 constexpr size_t kCountedSortFrom = 256;
 constexpr uint32_t kNoCell = ~uint32_t{0};
@@ -76,6 +80,11 @@ void Rotation(float degrees, float& c, float& s) {
         c = std::cos(d * math::Deg2Rad);
         s = std::sin(d * math::Deg2Rad);
     }
+}
+
+// A few ulps of the shape's numbers: bounds compared with this much to spare hold however they round.
+float Slack(float cx, float cy, float reach) {
+    return 8 * std::numeric_limits<float>::epsilon() * (std::fabs(cx) + std::fabs(cy) + reach);
 }
 
 } // namespace
@@ -238,8 +247,11 @@ void TriggerWorld::Step() {
         if (area.dirty) {
             const float x = _shapes[id].cx, y = _shapes[id].cy;
             UpdateShape(id);
-            area.stride =
-                area.shaped ? std::max(std::fabs(_shapes[id].cx - x), std::fabs(_shapes[id].cy - y)) : 0.0f;
+            const Vector2 move = area.shaped ? Vector2{_shapes[id].cx - x, _shapes[id].cy - y} : Vector2{};
+            area.stride = std::max(std::fabs(move.x), std::fabs(move.y));
+            area.steady = area.shaped && area.stillSteps == 0;
+            area.lastMove = area.move;
+            area.move = move;
             area.shaped = true;
             if (!_isFast[id] && !StaysInside(id)) MakeFast(id);
             area.dirty = false;
@@ -253,7 +265,10 @@ void TriggerWorld::Step() {
     // loose bounds, a build starts over.
     _extraFastTests += _fastTests > _fastTestsAfterBuild ? _fastTests - _fastTestsAfterBuild : 0;
     if (!_regroup && (_extraFastTests > _buildTests || !ListFastAreas())) _regroup = true;
+    ++_stepsSinceBuild;
     if (_regroup) {
+        _stepsBetweenBuilds = _stepsSinceBuild;
+        _stepsSinceBuild = 0;
         GatherTouching();
         FindCandidates();
         TestCandidates();
@@ -318,14 +333,14 @@ void TriggerWorld::UpdateShape(AreaId id) {
     outline = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius, flags};
 }
 
-namespace {
-
-// A few ulps of the shape's numbers: bounds compared with this much to spare hold however they round.
-float Slack(float cx, float cy, float reach) {
-    return 8 * std::numeric_limits<float>::epsilon() * (std::fabs(cx) + std::fabs(cy) + reach);
+bool TriggerWorld::Sweeps(AreaId id) const {
+    const Area& area = _areas[id];
+    if (!area.steady || area.stillSteps != 0 || area.stride == 0.0f) return false;
+    // The same move as at the Step before, but for the rounding of the positions.
+    const float slack = Slack(_shapes[id].cx, _shapes[id].cy, 0.0f);
+    return std::fabs(area.move.x - area.lastMove.x) <= slack &&
+           std::fabs(area.move.y - area.lastMove.y) <= slack;
 }
-
-} // namespace
 
 bool TriggerWorld::StaysInside(AreaId id) const {
     const Shape& s = _shapes[id];
@@ -388,6 +403,16 @@ bool TriggerWorld::Loosen(AreaId id, bool ownBounds) {
     Loose& loose = _loose[id];
     if (ownBounds) {
         loose = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius};
+    } else if (Sweeps(id)) {
+        // From where it is to where it will be by the next build, likely, with room for the rounding of each
+        // step's move.
+        const float steps =
+            std::clamp(static_cast<float>(_stepsBetweenBuilds), kFewestSweepSteps, kMostSweepSteps);
+        const float ahead = 0.5f * steps;
+        const float drift = steps * Slack(shape.cx, shape.cy, 0.0f) + slack;
+        loose = {shape.cx + ahead * area.move.x, shape.cy + ahead * area.move.y,
+                 shape.ex + ahead * std::fabs(area.move.x) + drift,
+                 shape.ey + ahead * std::fabs(area.move.y) + drift, shape.radius};
     } else {
         const float margin =
             area.stillSteps >= kStandingSteps ? 0.0f : std::min(_margin, kMarginStrides * area.stride);
@@ -408,8 +433,9 @@ void TriggerWorld::BuildGrid() {
     // Whether an area takes part is decided here for the enabled ones; disabling or removing one clears it.
     ForEachEnabled([&](AreaId id) {
         const Area& area = _areas[id];
-        // Striding out of any margin, it is paired afresh every step rather than listed.
-        if (area.stillSteps == 0 && area.stride > kFastStride * _margin && Loosen(id, true) &&
+        // Striding out of any margin, it is paired afresh every step rather than listed, unless it moves
+        // straight: then its bounds sweep ahead of it.
+        if (area.stillSteps == 0 && area.stride > kFastStride * _margin && !Sweeps(id) && Loosen(id, true) &&
             _ranges[id].cells() <= kMaxCellsPerArea) {
             MakeFast(id);
             return;

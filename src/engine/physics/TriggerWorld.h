@@ -75,6 +75,9 @@ private:
         uint32_t stillSteps = 0; // Steps since the shape last changed, up to a few
         bool shaped = false;     // its world shape was computed once
         float stride = 0.0f;     // how far its centre moved at its last change, along x or y
+        bool steady = false;     // it changed at the Step before its last change too
+        Vector2 move;            // how its centre moved at its last change
+        Vector2 lastMove;        // and at the change before
         Vector2 offset;
         Vector2 size; // the circle's radius in x
         Vector2 position;
@@ -82,8 +85,9 @@ private:
         Vector2 scale{1.0f, 1.0f};
     };
 
-    // The bounds an area had when the grid was built, grown by a margin: while its shape stays inside, every
-    // area it can touch is among its candidates. A fast area's own bounds, as it was last paired.
+    // The bounds an area had when the grid was built, grown by a margin or, for an area moving straight,
+    // swept along its way: while its shape stays inside, every area it can touch is among its candidates. A
+    // fast area's own bounds, as it was last paired.
     struct Loose {
         float cx, cy, hx, hy, radius; // a box part and a radius around it, as a shape
     };
@@ -152,6 +156,8 @@ private:
     AreaId Allocate(Kind kind, int layer, Vector2 offset, Vector2 size);
     void UpdateShape(AreaId id);
     bool StaysInside(AreaId id) const;
+    // Moving, by the same step as at the Step before.
+    bool Sweeps(AreaId id) const;
     void MakeFast(AreaId id);
     bool Loosen(AreaId id, bool ownBounds);
     bool ListFastAreas();
@@ -196,9 +202,9 @@ private:
     bool _regroup = true;
     // Two tiers. The calm areas, listed in the grid with their loose bounds, keep their candidates among
     // themselves from one grid build to the next. The fast ones arrived, changed layer or left their loose
-    // bounds since the build (their listings there are out of date), or stride so far each step that they
-    // were not listed: they are paired afresh every Step with their own bounds, against the grid and among
-    // themselves.
+    // bounds since the build (their listings there are out of date), or stride so far each step, and not
+    // straight, that they were not listed: they are paired afresh every Step with their own bounds, against
+    // the grid and among themselves.
     std::vector<AreaId> _fast;
     std::vector<uint8_t> _isFast;     // by area id
     std::vector<AreaId> _fastByLayer; // the fast areas taking part, by layer
@@ -212,8 +218,10 @@ private:
     // This Step's changes between grid builds, each sorted: of the calm pairs, of the pairs with a fast area,
     // and the calm pairs that touched at the last Step and have a fast area now.
     std::vector<uint64_t> _calmLeaves, _calmEnters, _fastLeaves, _fastEnters, _leftCalm;
-    size_t _buildTests = 0; // listings the last grid build tested
-    size_t _fastTests = 0;  // listings and fast areas the fast ones were tested against at the last Step
+    uint32_t _stepsSinceBuild = 0;
+    uint32_t _stepsBetweenBuilds = 0; // from the build before the last to the last
+    size_t _buildTests = 0;           // listings the last grid build tested
+    size_t _fastTests = 0; // listings and fast areas the fast ones were tested against at the last Step
     size_t _fastTestsAfterBuild = 0; // those tests at the Step of the last build
     size_t _extraFastTests = 0;      // the tests beyond those, summed over the Steps since the build
     // By area id: disabled since the last Step, so its old pairs end even if it is back. Apart from the

@@ -592,8 +592,9 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
 
 // A calm crowd, standing or creeping, crossed by a few fast areas as shots, blasts and missiles cross a
 // battle: they fly several cells a step, are made where the field begins and removed where it ends, and
-// some blink off and on. Step after step the world reports exactly the pairs and events of a world built
-// afresh, however it splits the work between the crowd and the fast ones.
+// some blink off and on; some flying straight turn or halt mid-flight. Step after step the world reports
+// exactly the pairs and events of a world built afresh, however it splits the work between the crowd and the
+// fast ones.
 TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
     struct Case {
         std::string name;
@@ -602,6 +603,9 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
         Placement shape; // of a fast area
         float creep;     // how far a crowd area may move in a step
         int fastLayer;   // the fast areas' layer; the crowd is on layers 0 and 1
+        // The chance in a step that a fast area flying straight turns to another heading, or halts for a few
+        // steps and flies on.
+        float swerve = 0.0f;
     };
     const std::vector<Case> cases = {
         {"a few small shots through a still crowd", 6, 1.7f, Box(0.3f, 0.2f), 0.0f, 0},
@@ -613,6 +617,9 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
         {"slow arrivals barely faster than the crowd", 20, 0.2f, Circle(0.6f), 0.05f, 0},
         {"crawling arrivals that keep what they find for a few steps", 24, 0.1f, Circle(0.6f), 0.05f, 0},
         {"crawling turned boxes that keep what they find", 24, 0.12f, Box(0.8f, 0.3f).Turned(30), 0.0f, 2},
+        {"straight shots that turn or halt mid-flight", 40, 0.35f, Box(0.3f, 0.2f), 0.03f, 0, 0.06f},
+        {"straight blasts that turn or halt mid-flight", 16, 0.6f, Circle(1.2f), 0.0f, 2, 0.1f},
+        {"straight crawlers that turn or halt", 24, 0.05f, Circle(0.6f), 0.03f, 0, 0.04f},
     };
     constexpr AreaId kCrowd = 180;
     constexpr float kHalfField = 18.0f;
@@ -636,11 +643,26 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
             areas.push_back({p.At(field(random), field(random)), static_cast<int>(i % 2)});
             areas.back().placement.AddTo(world, areas.back().layer);
         }
+        // By id: a fast area's step, and how many steps it still halts.
+        std::vector<Vector2> heading;
+        std::vector<int> halted;
         auto launch = [&] {
             const Placement p = c.shape.At(-kHalfField - chance(random) * c.speed, field(random));
             const AreaId id = p.AddTo(world, c.fastLayer);
             if (id >= areas.size()) areas.resize(id + 1, SceneArea{{}, 0, true, false});
             areas[id] = {p, c.fastLayer};
+            heading.resize(areas.size());
+            halted.resize(areas.size());
+            heading[id] = {c.speed, 0.0f};
+            halted[id] = 0;
+        };
+        auto swerve = [&](AreaId id) {
+            if (chance(random) < 0.5f) {
+                halted[id] = 1 + static_cast<int>(chance(random) * 6);
+                return;
+            }
+            const float angle = chance(random) * 360.0f * math::Deg2Rad;
+            heading[id] = {c.speed * std::cos(angle), c.speed * std::sin(angle)};
         };
         for (int i = 0; i < c.fast; ++i)
             launch();
@@ -660,9 +682,15 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
                     }
                     continue;
                 }
-                area.placement.position.x += c.speed;
+                if (c.swerve > 0.0f && chance(random) < c.swerve) swerve(id);
+                if (halted[id] > 0) {
+                    --halted[id];
+                } else {
+                    area.placement.position += heading[id];
+                }
                 place(id);
-                if (area.placement.position.x > kHalfField) {
+                const Vector2 at = area.placement.position;
+                if (at.x > kHalfField || at.x < -kHalfField - c.speed || std::fabs(at.y) > kHalfField) {
                     area.inUse = false;
                     world.Remove(id);
                     ++landed;
