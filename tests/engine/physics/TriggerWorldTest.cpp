@@ -142,6 +142,17 @@ FreshComparison CompareWithFresh(const TriggerWorld& world, const std::vector<Sc
     return result;
 }
 
+// Steps the world and holds it to one built afresh, as above; the step's events are added to `events`.
+void StepAndCompareWithFresh(TriggerWorld& world, const std::vector<SceneArea>& areas,
+                             const std::vector<bool>& rejoined, std::vector<std::vector<bool>>& before,
+                             int& events) {
+    world.Step();
+    const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
+    ASSERT_EQ(compared.mismatches, 0);
+    ASSERT_EQ(TakeEvents(world), compared.expected);
+    events += static_cast<int>(compared.expected.size());
+}
+
 struct OverlapCase {
     std::string name;
     Placement a;
@@ -478,12 +489,7 @@ TEST(TriggerOverlapTest, DriftingScenesKeepTheirPairsStepAfterStep) {
             world.Remove(id);
         }
         if (step % 100 == 99) world.SetLayerCollision(1, 2, step % 200 == 99);
-        world.Step();
-
-        const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
-        ASSERT_EQ(compared.mismatches, 0);
-        ASSERT_EQ(TakeEvents(world), compared.expected);
-        changes += static_cast<int>(compared.expected.size());
+        ASSERT_NO_FATAL_FAILURE(StepAndCompareWithFresh(world, areas, rejoined, before, changes));
     }
     EXPECT_GT(changes, 2000); // the scene keeps changing, or the comparison proves little
 }
@@ -579,12 +585,7 @@ TEST(TriggerOverlapTest, QuietScenesFoldInTheFewAreasThatChange) {
                     world.SetLayer(id, area.layer);
                 }
             }
-            world.Step();
-
-            const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
-            ASSERT_EQ(compared.mismatches, 0);
-            ASSERT_EQ(TakeEvents(world), compared.expected);
-            events += static_cast<int>(compared.expected.size());
+            ASSERT_NO_FATAL_FAILURE(StepAndCompareWithFresh(world, areas, rejoined, before, events));
         }
         EXPECT_GT(events, 100); // the scene keeps changing, or the comparison proves little
     }
@@ -704,12 +705,7 @@ TEST(TriggerOverlapTest, FastAreasCrossingACalmCrowdKeepExactPairs) {
                 launch();
             ASSERT_LE(areas.size(), before.size());
             rejoined.resize(areas.size());
-            world.Step();
-
-            const FreshComparison compared = CompareWithFresh(world, areas, rejoined, before);
-            ASSERT_EQ(compared.mismatches, 0);
-            ASSERT_EQ(TakeEvents(world), compared.expected);
-            events += static_cast<int>(compared.expected.size());
+            ASSERT_NO_FATAL_FAILURE(StepAndCompareWithFresh(world, areas, rejoined, before, events));
         }
         EXPECT_GT(events, 200); // the fast areas keep meeting the crowd, or the comparison proves little
     }
