@@ -136,6 +136,7 @@ TriggerWorld::AreaId TriggerWorld::Allocate(Kind kind, int layer, Vector2 offset
         for (auto* changes : {&_calmLeaves, &_calmEnters, &_leftCalm, &_fastLeaves, &_fastEnters})
             Reserve(*changes, pairs);
         Reserve(_fast, _areas.size());
+        Reserve(_changed, _areas.size());
         Reserve(_fastByLayer, _areas.size());
         Reserve(_active, _areas.size());
         Reserve(_byLayer, _areas.size());
@@ -190,7 +191,10 @@ void TriggerWorld::SetEnabled(AreaId id, bool enabled) {
     if (!Live(id)) return;
     Area& area = _areas[id];
     if (area.enabled && !enabled) _rejoined[id] = _anyRejoined = true;
-    if (!enabled) _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
+    if (!enabled) {
+        MarkChanged(id);
+        _outlines[id].flags &= ~kTakesPart;
+    }
     const bool arrives = !area.enabled && enabled;
     area.enabled = enabled;
     if (arrives) MakeFast(id);
@@ -224,7 +228,8 @@ void TriggerWorld::Remove(AreaId id) {
     if (!Live(id)) return;
     _areas[id] = Area{};
     _rejoined[id] = 0;
-    _outlines[id].flags = (_outlines[id].flags & ~kTakesPart) | kChanged;
+    MarkChanged(id);
+    _outlines[id].flags &= ~kTakesPart;
     MarkEnabled(id, false);
     _removed.push_back(id);
 }
@@ -287,8 +292,9 @@ void TriggerWorld::Step() {
     }
     for (AreaId id : _fast)
         _pairedFast[id] = 1;
-    for (Outline& outline : _outlines)
-        outline.flags &= ~kChanged;
+    for (AreaId id : _changed)
+        _outlines[id].flags &= ~kChanged;
+    _changed.clear();
 
     if (_anyRejoined) {
         std::fill(_rejoined.begin(), _rejoined.end(), 0);
@@ -328,8 +334,9 @@ void TriggerWorld::UpdateShape(AreaId id) {
     }
     shape.valid = std::isfinite(shape.cx) && std::isfinite(shape.cy) && std::isfinite(shape.ex + shape.ey) &&
                   std::isfinite(shape.radius);
+    MarkChanged(id);
     Outline& outline = _outlines[id];
-    const uint32_t flags = (outline.flags & (kTakesPart | kFast)) | kChanged | (shape.turned ? kTurned : 0u);
+    const uint32_t flags = (outline.flags & (kTakesPart | kFast | kChanged)) | (shape.turned ? kTurned : 0u);
     outline = {shape.cx, shape.cy, shape.ex, shape.ey, shape.radius, flags};
 }
 
@@ -632,6 +639,12 @@ bool RoundedOverlap(float dx, float dy, float hx, float hy, float radius) {
 }
 
 } // namespace
+
+void TriggerWorld::MarkChanged(AreaId id) {
+    if ((_outlines[id].flags & kChanged) != 0) return;
+    _outlines[id].flags |= kChanged;
+    _changed.push_back(id);
+}
 
 void TriggerWorld::MakeFast(AreaId id) {
     _outlines[id].flags |= kFast;

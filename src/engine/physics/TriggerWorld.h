@@ -158,6 +158,7 @@ private:
     bool StaysInside(AreaId id) const;
     // Moving, by the same step as at the Step before.
     bool Sweeps(AreaId id) const;
+    void MarkChanged(AreaId id);
     void MakeFast(AreaId id);
     bool Loosen(AreaId id, bool ownBounds);
     bool ListFastAreas();
@@ -206,6 +207,7 @@ private:
     // straight, that they were not listed: they are paired afresh every Step with their own bounds, against
     // the grid and among themselves.
     std::vector<AreaId> _fast;
+    std::vector<AreaId> _changed;     // the areas marked kChanged, each once
     std::vector<uint8_t> _isFast;     // by area id
     std::vector<AreaId> _fastByLayer; // the fast areas taking part, by layer
     std::array<uint32_t, 33> _fastLayerStart{};
