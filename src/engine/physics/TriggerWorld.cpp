@@ -1027,11 +1027,14 @@ void TriggerWorld::SortKeys(std::vector<uint64_t>& keys) {
     _sortScratch.resize(n);
     uint64_t* from = keys.data();
     uint64_t* to = _sortScratch.data();
+    uint64_t varying = 0; // the bits in which some key differs from the first
+    for (size_t i = 0; i < n; ++i)
+        varying |= from[i] ^ from[0];
     for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
         std::array<uint32_t, 256> counts{};
         for (size_t i = 0; i < n; ++i)
             ++counts[(from[i] >> shift) & 0xFF];
-        if (n == 0 || counts[(from[0] >> shift) & 0xFF] == n) continue;
         uint32_t start = 0;
         for (uint32_t& count : counts) {
             const uint32_t c = count;
