@@ -924,14 +924,21 @@ void TriggerWorld::RetestCandidates() {
 // The pairs touching at the last Step, as the two tiers hold them: the calm candidates that touched, with no
 // area that was fast then, and the fast areas' pairs.
 void TriggerWorld::GatherTouching() {
-    _calmTouching.clear();
+    const size_t n = _candidatePairs.size();
+    Reserve(_calmTouching, n);
+    _calmTouching.resize(n);
     const uint64_t* keys = _candidatePairs.data();
     const uint8_t* outcomes = _candidateTouching.data();
-    for (size_t i = 0; i < _candidatePairs.size(); ++i) {
+    const uint8_t* pairedFast = _pairedFast.data();
+    uint64_t* calm = _calmTouching.data();
+    // Every key is written, kept only if it counts: which ones do is a coin toss for the branch predictor.
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
         const uint64_t key = keys[i];
-        if (outcomes[i] != 0 && (_pairedFast[key >> 32] | _pairedFast[key & 0xFFFFFFFFu]) == 0)
-            _calmTouching.push_back(key);
+        calm[count] = key;
+        count += (outcomes[i] != 0) & ((pairedFast[key >> 32] | pairedFast[key & 0xFFFFFFFFu]) == 0);
     }
+    _calmTouching.resize(count);
     Reserve(_touching, _calmTouching.size() + _fastTouching.size());
     _touching.resize(_calmTouching.size() + _fastTouching.size());
     std::merge(_calmTouching.begin(), _calmTouching.end(), _fastTouching.begin(), _fastTouching.end(),
@@ -979,11 +986,13 @@ void TriggerWorld::DiffFastPairs() {
 
 // The leaves of both tiers in pair order, then their enters.
 void TriggerWorld::EmitChanges() {
+    // Read through plain pointers: the events written cannot alias the lists as far as the compiler knows.
     auto emitMerged = [&](const std::vector<uint64_t>& a, const std::vector<uint64_t>& b, bool enter) {
-        size_t i = 0, j = 0;
-        while (i < a.size() || j < b.size()) {
-            const bool fromA = j == b.size() || (i < a.size() && a[i] < b[j]);
-            Emit(fromA ? a[i++] : b[j++], enter);
+        const uint64_t *i = a.data(), *iEnd = i + a.size();
+        const uint64_t *j = b.data(), *jEnd = j + b.size();
+        while (i != iEnd || j != jEnd) {
+            const bool fromA = j == jEnd || (i != iEnd && *i < *j);
+            Emit(fromA ? *i++ : *j++, enter);
         }
     };
     emitMerged(_calmLeaves, _fastLeaves, false);
