@@ -80,6 +80,7 @@ private:
     const void* _madeAs = nullptr;         // the tag of the class it was made as, given by AddComponent
     uint32_t _order = 0;                   // when it was attached, among all the scene's components
     uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear
+    uint32_t _routineCount = 0;            // its entries in the scene's list of timed routines, ended or not
     uint8_t _unusedHooks = 0;              // the hooks this component left as they are
     uint8_t _listedHooks = 0;              // the hooks whose scene lists hold it now
     uint8_t _liveHooks = 0;                // of those, the ones it is called for

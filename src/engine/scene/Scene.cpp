@@ -451,6 +451,7 @@ RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
     }
     h.promise().suspendedFrame = _time.frameCount;
     _routines.push_back({&owner, h, id, false});
+    ++owner._routineCount;
     return id;
 }
 
@@ -462,6 +463,8 @@ void Scene::StopRoutine(RoutineId id) {
 }
 
 void Scene::StopRoutinesOf(const Component& owner) {
+    // Most components never start one: their objects switch off without a look through the list.
+    if (owner._routineCount == 0) return;
     bool any = false;
     for (RoutineEntry& r : _routines) {
         if (r.owner == &owner && !r.dead) r.dead = any = true;
@@ -498,8 +501,10 @@ void Scene::SweepRoutines() {
     auto dead = std::stable_partition(_routines.begin(), _routines.end(),
                                       [](const RoutineEntry& r) { return !r.dead; });
     std::vector<Routine::Handle> finished;
-    for (auto it = dead; it != _routines.end(); ++it)
+    for (auto it = dead; it != _routines.end(); ++it) {
         finished.push_back(it->handle);
+        --it->owner->_routineCount;
+    }
     _routines.erase(dead, _routines.end());
     // Destroyed after the list is settled: a routine's locals may stop other routines as they go.
     for (Routine::Handle h : finished)
