@@ -5,20 +5,6 @@
 
 namespace fm {
 
-float SampleTrack(const std::vector<Keyframe>& keys, float t) {
-    if (keys.empty()) return 0.0f;
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Keyframe& a = keys[i - 1];
-            const Keyframe& b = keys[i];
-            float span = b.time - a.time;
-            return span <= 0.0f ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
-        }
-    }
-    return keys.back().value;
-}
-
 // The remainder of a division is always a float itself. With fewer than 2^24 whole lengths in the time,
 // the whole lengths and the difference are exact in double precision, so rounding the difference once to a
 // float gives exactly what fmod gives.
