@@ -62,7 +62,8 @@ private:
 
     static constexpr uint32_t kEveryLayer = ~uint32_t{0};
     static bool Hears(uint32_t layers, int layer) {
-        return layers == kEveryLayer || (layer >= 0 && layer < 32 && ((layers >> layer) & 1u) != 0);
+        // Every layer's bit is set in kEveryLayer, so only an unknown layer needs the second test.
+        return static_cast<uint32_t>(layer) < 32 ? ((layers >> layer) & 1u) != 0 : layers == kEveryLayer;
     }
 
     enum : uint8_t {

@@ -382,9 +382,10 @@ void Scene::PhysicsStep() {
 }
 
 void Scene::DeliverTriggerEvents() {
-    // Read where the world keeps them, one at a time: no hook steps the world, but one that makes an area may
-    // move the list as it makes room.
-    for (size_t i = 0; i < _triggers.events().size(); ++i) {
+    // Read where the world keeps them, one at a time: no hook steps the world, so their number holds, but one
+    // that makes an area may move the list as it makes room.
+    const size_t count = _triggers.events().size();
+    for (size_t i = 0; i < count; ++i) {
         const TriggerWorld::Event e = _triggers.events()[i];
         if (e.self >= _colliderByArea.size() || e.other >= _colliderByArea.size()) continue;
         Collider2D* self = _colliderByArea[e.self];
