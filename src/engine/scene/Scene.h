@@ -40,6 +40,7 @@ public:
     // so a component can find its siblings and children there.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     void Build(const std::function<void()>& build);
+    bool building() const { return _buildDepth > 0; }
 
     // A template is built once, inactive, under the templates root; a copy is a fresh call of its builder.
     GameObject& RegisterTemplate(const Builder& builder);
