@@ -25,10 +25,18 @@ void AnimationLibrary::Define(std::string_view controller, std::string_view stat
 }
 
 const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state) const {
+    std::string_view name;
+    return Find(controller, state, name);
+}
+
+const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state,
+                                            std::string_view& controllerName) const {
     auto c = _controllers.find(controller);
     if (c == _controllers.end()) return nullptr;
     auto s = c->second.find(state);
-    return s == c->second.end() ? nullptr : &s->second;
+    if (s == c->second.end()) return nullptr;
+    controllerName = c->first;
+    return &s->second;
 }
 
 bool AnimationLibrary::HasController(std::string_view controller) const {

@@ -64,6 +64,11 @@ class AnimationLibrary {
 public:
     void Define(std::string_view controller, std::string_view state, AnimationClip clip);
     const AnimationClip* Find(std::string_view controller, std::string_view state) const;
+    // The same, also viewing the library's own copy of the controller's name when the clip is found. Clips
+    // and names stay where they are for the library's life (defining a state again replaces its clip in
+    // place), so a player can keep both to tell whether a later play asks for the same clip.
+    const AnimationClip* Find(std::string_view controller, std::string_view state,
+                              std::string_view& controllerName) const;
     bool HasController(std::string_view controller) const;
 
 private:

@@ -31,9 +31,13 @@ void Write(AnimationPose& pose, AnimatedProperty property, float v) {
 void Animator::Play(std::string_view state) {
     Resume();
     ResetPose();
-    _state = state;
+    // Playing the state that plays now, of the same controller, finds the clip it has.
+    const bool sameClip = _clip && state == _state && controller == _clipController;
+    if (!sameClip) {
+        _state = state;
+        _clip = controller.empty() ? nullptr : scene().animations().Find(controller, state, _clipController);
+    }
     _time = 0.0f;
-    _clip = controller.empty() ? nullptr : scene().animations().Find(controller, state);
     ForgetTargets();
     Apply();
 }
