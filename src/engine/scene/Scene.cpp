@@ -245,9 +245,9 @@ void Scene::Tick(float frameSeconds) {
     _time.deltaTime = dt * _time.timeScale;
     _time.time += _time.deltaTime;
     RunStarts();
-    RunHook(_updaters, &Component::Update, Component::kUpdateHook);
+    RunHook<&Component::Update>(_updaters, Component::kUpdateHook);
     ResumeRoutines();
-    RunHook(_lateUpdaters, &Component::LateUpdate, Component::kLateUpdateHook);
+    RunHook<&Component::LateUpdate>(_lateUpdaters, Component::kLateUpdateHook);
     audio().Advance(_time.deltaTime);
     _inTick = false;
     if (_reloadRequested) {
@@ -295,7 +295,7 @@ void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) 
 
 // The lists change as hooks switch objects on and off; the round goes on from the last component it passed.
 // The ones that left, and those whose hook turned out to be the default one, leave the list after the loop.
-void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook) {
+template <void (Component::*Run)()> void Scene::RunHook(std::vector<Component*>& list, uint8_t hook) {
     bool sweep = false;
     _hookRunning = &list;
     _hookNext = 0;
@@ -307,7 +307,7 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uin
             sweep = true;
             continue;
         }
-        (c->*run)();
+        (c->*Run)();
         sweep |= (c->_unusedHooks & hook) != 0;
     }
     _hookRunning = nullptr;
@@ -324,7 +324,7 @@ void Scene::FixedStep() {
     _time.inFixedStep = true;
     float frameDelta = _time.deltaTime;
     _time.deltaTime = _time.fixedDeltaTime;
-    RunHook(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateHook);
+    RunHook<&Component::FixedUpdate>(_fixedUpdaters, Component::kFixedUpdateHook);
     PhysicsStep();
     DeliverTriggerEvents();
     _time.fixedTime += _time.fixedDeltaTime;
