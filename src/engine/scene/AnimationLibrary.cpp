@@ -5,20 +5,6 @@
 
 namespace fm {
 
-float SampleTrack(const std::vector<Keyframe>& keys, float t) {
-    if (keys.empty()) return 0.0f;
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Keyframe& a = keys[i - 1];
-            const Keyframe& b = keys[i];
-            float span = b.time - a.time;
-            return span <= 0.0f ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
-        }
-    }
-    return keys.back().value;
-}
-
 // The remainder of a division is always a float itself. With fewer than 2^24 whole lengths in the time,
 // the whole lengths and the difference are exact in double precision, so rounding the difference once to a
 // float gives exactly what fmod gives.
@@ -39,10 +25,18 @@ void AnimationLibrary::Define(std::string_view controller, std::string_view stat
 }
 
 const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state) const {
+    std::string_view name;
+    return Find(controller, state, name);
+}
+
+const AnimationClip* AnimationLibrary::Find(std::string_view controller, std::string_view state,
+                                            std::string_view& controllerName) const {
     auto c = _controllers.find(controller);
     if (c == _controllers.end()) return nullptr;
     auto s = c->second.find(state);
-    return s == c->second.end() ? nullptr : &s->second;
+    if (s == c->second.end()) return nullptr;
+    controllerName = c->first;
+    return &s->second;
 }
 
 bool AnimationLibrary::HasController(std::string_view controller) const {

@@ -40,7 +40,20 @@ struct AnimationClip {
     std::vector<SpriteTrack> sprites;
 };
 
-float SampleTrack(const std::vector<Keyframe>& keys, float t);
+// Inline: every animator samples a few tracks each frame.
+inline float SampleTrack(const std::vector<Keyframe>& keys, float t) {
+    if (keys.empty()) return 0.0f;
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const Keyframe& a = keys[i - 1];
+            const Keyframe& b = keys[i];
+            float span = b.time - a.time;
+            return span <= 0.0f ? b.value : a.value + (b.value - a.value) * ((t - a.time) / span);
+        }
+    }
+    return keys.back().value;
+}
 // Where a looping clip of that length stands after that much time: the same number as std::fmod gives,
 // found without the library's general path.
 float LoopTime(float time, float length);
@@ -51,6 +64,11 @@ class AnimationLibrary {
 public:
     void Define(std::string_view controller, std::string_view state, AnimationClip clip);
     const AnimationClip* Find(std::string_view controller, std::string_view state) const;
+    // The same, also viewing the library's own copy of the controller's name when the clip is found. Clips
+    // and names stay where they are for the library's life (defining a state again replaces its clip in
+    // place), so a player can keep both to tell whether a later play asks for the same clip.
+    const AnimationClip* Find(std::string_view controller, std::string_view state,
+                              std::string_view& controllerName) const;
     bool HasController(std::string_view controller) const;
 
 private:

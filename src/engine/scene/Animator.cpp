@@ -15,14 +15,29 @@ Transform* Resolve(Transform& root, const std::string& path) {
     return path.empty() ? &root : root.Find(path);
 }
 
+void Write(AnimationPose& pose, AnimatedProperty property, float v) {
+    switch (property) {
+    case AnimatedProperty::OffsetX: pose.offset.x = v; break;
+    case AnimatedProperty::OffsetY: pose.offset.y = v; break;
+    case AnimatedProperty::Rotation: pose.rotation = v; break;
+    case AnimatedProperty::ScaleX: pose.scale.x = v; break;
+    case AnimatedProperty::ScaleY: pose.scale.y = v; break;
+    case AnimatedProperty::Alpha: pose.alpha = v; break;
+    }
+}
+
 } // namespace
 
 void Animator::Play(std::string_view state) {
     Resume();
     ResetPose();
-    _state = state;
+    // Playing the state that plays now, of the same controller, finds the clip it has.
+    const bool sameClip = _clip && state == _state && controller == _clipController;
+    if (!sameClip) {
+        _state = state;
+        _clip = controller.empty() ? nullptr : scene().animations().Find(controller, state, _clipController);
+    }
     _time = 0.0f;
-    _clip = controller.empty() ? nullptr : scene().animations().Find(controller, state);
     ForgetTargets();
     Apply();
 }
@@ -116,30 +131,27 @@ void Animator::Apply() {
         // Read once: writing a pose changes no clip.
         const std::vector<AnimationTrack>& tracks = _clip->tracks;
         const size_t count = tracks.size();
-        // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
-        bool allTouched = count <= kKnownTargets;
-        for (size_t i = 0; i < count; ++i) {
-            const AnimationTrack& track = tracks[i];
-            Transform* known = i < kKnownTargets ? _trackTargets[i] : nullptr;
-            Transform* target = known ? known : TrackTarget(i, track.path);
-            if (!target) {
-                allTouched = false;
-                continue;
+        if (_allTouched) {
+            // The state's first frame found and noted every target: each track only writes its value.
+            for (size_t i = 0; i < count; ++i)
+                Write(_trackTargets[i]->animationPose, tracks[i].property, SampleTrack(tracks[i].keys, t));
+        } else {
+            // Targets beyond the known ones are looked up afresh each time, so they are noted each time.
+            bool allTouched = count <= kKnownTargets;
+            for (size_t i = 0; i < count; ++i) {
+                const AnimationTrack& track = tracks[i];
+                Transform* known = i < kKnownTargets ? _trackTargets[i] : nullptr;
+                Transform* target = known ? known : TrackTarget(i, track.path);
+                if (!target) {
+                    allTouched = false;
+                    continue;
+                }
+                if (std::find(_touched.begin(), _touched.end(), target) == _touched.end())
+                    _touched.push_back(target);
+                Write(target->animationPose, track.property, SampleTrack(track.keys, t));
             }
-            if (!_allTouched && std::find(_touched.begin(), _touched.end(), target) == _touched.end())
-                _touched.push_back(target);
-            float v = SampleTrack(track.keys, t);
-            AnimationPose& pose = target->animationPose;
-            switch (track.property) {
-            case AnimatedProperty::OffsetX: pose.offset.x = v; break;
-            case AnimatedProperty::OffsetY: pose.offset.y = v; break;
-            case AnimatedProperty::Rotation: pose.rotation = v; break;
-            case AnimatedProperty::ScaleX: pose.scale.x = v; break;
-            case AnimatedProperty::ScaleY: pose.scale.y = v; break;
-            case AnimatedProperty::Alpha: pose.alpha = v; break;
-            }
+            _allTouched = allTouched;
         }
-        _allTouched = allTouched;
     }
     for (size_t i = 0; i < _clip->sprites.size(); ++i) {
         const SpriteTrack& track = _clip->sprites[i];

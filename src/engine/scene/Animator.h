@@ -42,6 +42,7 @@ private:
 
     std::string _state;
     const AnimationClip* _clip = nullptr;
+    std::string_view _clipController; // the library's name of the controller the clip was found under
     float _time = 0.0f;
     float _heldSince = 0.0f; // the game clock when a settled clip left the frames
     std::vector<Transform*> _touched;

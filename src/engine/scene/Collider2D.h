@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/physics/TriggerWorld.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace fm {
 
@@ -46,10 +49,39 @@ private:
     };
     static constexpr size_t kPoseChain = 4;
     // True while every transform up from this one is the one noted with the same numbers: the trigger world
-    // already has the pose. Never true for a chain longer than kPoseChain.
-    bool PoseUnchanged() const;
+    // already has the pose. Never true for a chain longer than kPoseChain. Inline: it runs for every live
+    // collider each step.
+    bool PoseUnchanged() const {
+        if (_poseDepth == 0) return false;
+        const Transform* t = &transform();
+        for (size_t i = 0; i < _poseDepth; ++i) {
+            const PoseLink& link = _poseChain[i];
+            if (t != link.transform) return false;
+            // Three words rather than five numbers.
+            const PoseBits& was = link.bits;
+            const uint64_t changed = (PlaneBits(t->localPosition) ^ was.position) |
+                                     (PlaneBits(t->localScale) ^ was.scale) |
+                                     (WordBits(t->localRotation) ^ was.rotation);
+            if (changed != 0) return false;
+            t = t->parent();
+        }
+        return t == nullptr;
+    }
     void NotePose();
     static PoseBits BitsOf(const Transform& t);
+    // The first two numbers of the vector, x and y, as one word.
+    static uint64_t PlaneBits(const Vector3& v) {
+        static_assert(offsetof(Vector3, y) == sizeof(float), "a vector's x and y read as one word");
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+    // The number's bits (the browser build's standard library has no std::bit_cast).
+    static uint32_t WordBits(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits;
+    }
 
     TriggerWorld::AreaId _area = 0;
     bool _registered = false;

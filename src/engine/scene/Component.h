@@ -62,7 +62,8 @@ private:
 
     static constexpr uint32_t kEveryLayer = ~uint32_t{0};
     static bool Hears(uint32_t layers, int layer) {
-        return layers == kEveryLayer || (layer >= 0 && layer < 32 && ((layers >> layer) & 1u) != 0);
+        // Every layer's bit is set in kEveryLayer, so only an unknown layer needs the second test.
+        return static_cast<uint32_t>(layer) < 32 ? ((layers >> layer) & 1u) != 0 : layers == kEveryLayer;
     }
 
     enum : uint8_t {
@@ -80,6 +81,7 @@ private:
     const void* _madeAs = nullptr;         // the tag of the class it was made as, given by AddComponent
     uint32_t _order = 0;                   // when it was attached, among all the scene's components
     uint32_t _triggerLayers = kEveryLayer; // one bit for each layer its trigger hooks hear
+    uint32_t _routineCount = 0;            // its entries in the scene's list of timed routines, ended or not
     uint8_t _unusedHooks = 0;              // the hooks this component left as they are
     uint8_t _listedHooks = 0;              // the hooks whose scene lists hold it now
     uint8_t _liveHooks = 0;                // of those, the ones it is called for

@@ -151,13 +151,19 @@ bool Inside(const GameObject& object, const GameObject& panel) {
 
 } // namespace
 
+bool EventSystem::NoModalOpen(const Scene& scene) {
+    return scene.eventSystem()._openModals == 0 && !scene.building();
+}
+
 bool EventSystem::BlockedByModal(const Scene& scene, const GameObject& widget) {
+    if (NoModalOpen(scene)) return false;
     DrawWalk walk = WalkCanvases(scene, &widget);
     if (!walk.modal || Inside(widget, *walk.modal)) return false;
     return walk.widgetAt < walk.modalAt;
 }
 
 GameObject* EventSystem::TopModalPanel(const Scene& scene) {
+    if (NoModalOpen(scene)) return nullptr;
     return const_cast<GameObject*>(WalkCanvases(scene, nullptr).modal);
 }
 

@@ -59,6 +59,8 @@ public:
     static GameObject* TopModalPanel(const Scene& scene);
 
 private:
+    friend class ModalPanel;
+
     struct Press {
         int pointerId;
         GameObject* object; // the object whose handler took the press
@@ -78,6 +80,9 @@ private:
     static void CollectCanvases(const GameObject& object, int& index, std::vector<CanvasInOrder>& out);
     // The canvases in drawing order, walked for the widget (null: none), in the scene's own scratch list.
     static DrawWalk WalkCanvases(const Scene& scene, const GameObject* widget);
+    // True when no modal panel can be open: none is counted, and no build is running (a panel built in it is
+    // counted only as the build ends).
+    static bool NoModalOpen(const Scene& scene);
 
     void MoveFocus(const std::vector<GameObject*>& candidates, GameObject* to);
 
@@ -88,6 +93,7 @@ private:
     Vector2 _lastFocusAt;             // where the focus was, to pick up from when its control goes away
     bool _focusShown = false;
     mutable std::vector<CanvasInOrder> _canvases; // scratch for WalkCanvases
+    int _openModals = 0; // the modal panels whose objects are active and whose marks are enabled
 };
 
 } // namespace fm

@@ -15,6 +15,10 @@ class Button;
 class ModalPanel final : public Component {
 public:
     std::vector<Button*> cancelButtons;
+
+    // Counted by the event system while open, so that a click with none open needs no look at the screen.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace fm

@@ -245,9 +245,9 @@ void Scene::Tick(float frameSeconds) {
     _time.deltaTime = dt * _time.timeScale;
     _time.time += _time.deltaTime;
     RunStarts();
-    RunHook(_updaters, &Component::Update, Component::kUpdateHook);
+    RunHook<&Component::Update>(_updaters, Component::kUpdateHook);
     ResumeRoutines();
-    RunHook(_lateUpdaters, &Component::LateUpdate, Component::kLateUpdateHook);
+    RunHook<&Component::LateUpdate>(_lateUpdaters, Component::kLateUpdateHook);
     audio().Advance(_time.deltaTime);
     _inTick = false;
     if (_reloadRequested) {
@@ -295,7 +295,7 @@ void Scene::JoinList(std::vector<Component*>& list, Component& c, uint8_t hook) 
 
 // The lists change as hooks switch objects on and off; the round goes on from the last component it passed.
 // The ones that left, and those whose hook turned out to be the default one, leave the list after the loop.
-void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook) {
+template <void (Component::*Run)()> void Scene::RunHook(std::vector<Component*>& list, uint8_t hook) {
     bool sweep = false;
     _hookRunning = &list;
     _hookNext = 0;
@@ -307,7 +307,7 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*run)(), uin
             sweep = true;
             continue;
         }
-        (c->*run)();
+        (c->*Run)();
         sweep |= (c->_unusedHooks & hook) != 0;
     }
     _hookRunning = nullptr;
@@ -324,7 +324,7 @@ void Scene::FixedStep() {
     _time.inFixedStep = true;
     float frameDelta = _time.deltaTime;
     _time.deltaTime = _time.fixedDeltaTime;
-    RunHook(_fixedUpdaters, &Component::FixedUpdate, Component::kFixedUpdateHook);
+    RunHook<&Component::FixedUpdate>(_fixedUpdaters, Component::kFixedUpdateHook);
     PhysicsStep();
     DeliverTriggerEvents();
     _time.fixedTime += _time.fixedDeltaTime;
@@ -382,9 +382,10 @@ void Scene::PhysicsStep() {
 }
 
 void Scene::DeliverTriggerEvents() {
-    // Read where the world keeps them, one at a time: no hook steps the world, but one that makes an area may
-    // move the list as it makes room.
-    for (size_t i = 0; i < _triggers.events().size(); ++i) {
+    // Read where the world keeps them, one at a time: no hook steps the world, so their number holds, but one
+    // that makes an area may move the list as it makes room.
+    const size_t count = _triggers.events().size();
+    for (size_t i = 0; i < count; ++i) {
         const TriggerWorld::Event e = _triggers.events()[i];
         if (e.self >= _colliderByArea.size() || e.other >= _colliderByArea.size()) continue;
         Collider2D* self = _colliderByArea[e.self];
@@ -451,6 +452,7 @@ RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
     }
     h.promise().suspendedFrame = _time.frameCount;
     _routines.push_back({&owner, h, id, false});
+    ++owner._routineCount;
     return id;
 }
 
@@ -462,6 +464,8 @@ void Scene::StopRoutine(RoutineId id) {
 }
 
 void Scene::StopRoutinesOf(const Component& owner) {
+    // Most components never start one: their objects switch off without a look through the list.
+    if (owner._routineCount == 0) return;
     bool any = false;
     for (RoutineEntry& r : _routines) {
         if (r.owner == &owner && !r.dead) r.dead = any = true;
@@ -498,8 +502,10 @@ void Scene::SweepRoutines() {
     auto dead = std::stable_partition(_routines.begin(), _routines.end(),
                                       [](const RoutineEntry& r) { return !r.dead; });
     std::vector<Routine::Handle> finished;
-    for (auto it = dead; it != _routines.end(); ++it)
+    for (auto it = dead; it != _routines.end(); ++it) {
         finished.push_back(it->handle);
+        --it->owner->_routineCount;
+    }
     _routines.erase(dead, _routines.end());
     // Destroyed after the list is settled: a routine's locals may stop other routines as they go.
     for (Routine::Handle h : finished)

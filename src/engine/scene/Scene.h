@@ -40,6 +40,7 @@ public:
     // so a component can find its siblings and children there.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     void Build(const std::function<void()>& build);
+    bool building() const { return _buildDepth > 0; }
 
     // A template is built once, inactive, under the templates root; a copy is a fresh call of its builder.
     GameObject& RegisterTemplate(const Builder& builder);
@@ -164,7 +165,8 @@ private:
     void HoldUpdate(Component& c, bool held);
     void JoinList(std::vector<Component*>& list, Component& c, uint8_t hook);
     static bool StepsBefore(const Component* a, const Component* b) { return a->_order < b->_order; }
-    void RunHook(std::vector<Component*>& list, void (Component::*run)(), uint8_t hook);
+    // The hook is a template argument, so that each list calls its hook straight through the class's table.
+    template <void (Component::*Run)()> void RunHook(std::vector<Component*>& list, uint8_t hook);
     void FixedStep();
     void PhysicsStep();
     void DeliverTriggerEvents();

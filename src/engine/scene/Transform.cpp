@@ -7,27 +7,7 @@
 
 namespace fm {
 
-Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
-Affine2 Affine2::Inverse() const {
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
-    // Most maps neither scale nor turn: a division by exactly one gives the number itself, bit for bit, so
-    // the four divisions are left out.
-    if (det == 1.0f) return {d, -b, -c, a, -(d * tx + -c * ty), -(-b * tx + a * ty)};
-    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
-Affine2 Affine2::Compose(Vector2 position, float rotationDegrees, Vector2 scale) {
-    // Most objects are not turned: they need no trigonometry, and get the numbers cos 0 and sin ±0 give.
-    if (rotationDegrees == 0.0f) {
-        const float sn = rotationDegrees;
-        return {scale.x, sn * scale.x, -sn * scale.y, scale.y, position.x, position.y};
-    }
+Affine2 Affine2::ComposeTurned(Vector2 position, float rotationDegrees, Vector2 scale) {
     float r = rotationDegrees * math::Deg2Rad;
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
@@ -83,10 +63,6 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
         if (t == &ancestor) return true;
     }
     return false;
-}
-
-Affine2 Transform::localMatrix() const {
-    return Affine2::Compose(localPosition.xy(), localRotation, {localScale.x, localScale.y});
 }
 
 Affine2 Transform::worldMatrix() const {

@@ -36,6 +36,19 @@ auto LowerBound(std::vector<EnemyManager::ActorMonster>& actors, int number) {
                             [](const EnemyManager::ActorMonster& a, int n) { return a.monsterNo < n; });
 }
 
+// Where the first monster numbered above that number stands: at the guess when the ones either side of it say
+// so (the list is in ascending number), else found by halving.
+size_t FirstAfter(const std::vector<EnemyManager::ActorMonster>& actors, int number, size_t guess) {
+    const size_t count = actors.size();
+    if (guess <= count && (guess == 0 || actors[guess - 1].monsterNo <= number) &&
+        (guess == count || actors[guess].monsterNo > number))
+        return guess;
+    return static_cast<size_t>(
+        std::upper_bound(actors.begin(), actors.end(), number,
+                         [](int n, const EnemyManager::ActorMonster& a) { return n < a.monsterNo; }) -
+        actors.begin());
+}
+
 float AimAngle(Vector3 from, Vector3 to) {
     return std::atan2(to.y - from.y, to.x - from.x) * math::Rad2Deg;
 }
@@ -197,13 +210,14 @@ void EnemyManager::FixedUpdate() {
     if (!Started) return;
     float step = scene().time().deltaTime;
     // 1. Drive the living monsters in ascending number. Each turn looks the next number up afresh, since
-    // a monster may die during its own turn (thorn damage from the tower).
+    // a monster may die during its own turn (thorn damage from the tower); it most often stands just behind
+    // the one driven last.
+    size_t at = 0;
     for (int last = 0;;) {
-        auto next = std::upper_bound(actorMonster.begin(), actorMonster.end(), last,
-                                     [](int n, const ActorMonster& a) { return n < a.monsterNo; });
-        if (next == actorMonster.end()) break;
-        last = next->monsterNo;
-        next->status->Control();
+        at = FirstAfter(actorMonster, last, at);
+        if (at == actorMonster.size()) break;
+        last = actorMonster[at].monsterNo;
+        actorMonster[at++].status->Control();
     }
     // 2. Draining: the 20-second fallback.
     if (currentStageMonster.empty()) {

@@ -609,9 +609,16 @@ void UiTextManager::LoadPool() {
 void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     if (_damageTextList.empty()) return;
     const int last = static_cast<int>(_damageTextList.size());
-    GameObject* number = _damageTextList[damageTextIndex++];
-    while (number->activeSelf() && damageTextIndex < last)
+    GameObject* number = nullptr;
+    if (_shownNumbers == last) {
+        // Every number is shown: the search below would pass them all and settle on the last.
+        damageTextIndex = last;
+        number = _damageTextList[last - 1];
+    } else {
         number = _damageTextList[damageTextIndex++];
+        while (number->activeSelf() && damageTextIndex < last)
+            number = _damageTextList[damageTextIndex++];
+    }
     const Vector2 apart = kDamageTextSpread[(damageTextIndex - 1) % std::size(kDamageTextSpread)];
 
     if (auto* text = number->GetComponent<Text>()) {
@@ -620,6 +627,7 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     }
     // Only a shown number is listed with a hide time: it is listed as it is shown, and put away as it leaves.
     const bool wasShown = number->activeSelf();
+    if (!wasShown) ++_shownNumbers;
     number->SetActive(true);
     if (SpaceWorldCanvas) number->transform.SetParent(&SpaceWorldCanvas->transform);
     number->transform.SetPosition(pos + Vector3{apart.x, apart.y, 0.0f});
@@ -627,7 +635,12 @@ void UiTextManager::DamageTextOn(int dam, Vector3 pos, bool critical) {
     if (damageTextIndex >= last) damageTextIndex = 0;
 
     // A number taken again while still shown keeps only its new hide time.
-    if (wasShown) std::erase_if(_actvDamText, [number](const auto& entry) { return entry.second == number; });
+    // A number is listed once at most, and the one taken again is most often the one shown last.
+    if (wasShown) {
+        auto listed = std::find_if(_actvDamText.rbegin(), _actvDamText.rend(),
+                                   [number](const auto& entry) { return entry.second == number; });
+        if (listed != _actvDamText.rend()) _actvDamText.erase(std::next(listed).base());
+    }
     const float hideAt = schedulerTime + kDamageTextLife;
     auto at = std::upper_bound(_actvDamText.begin(), _actvDamText.end(), hideAt,
                                [](float t, const auto& entry) { return t < entry.first; });
@@ -667,8 +680,13 @@ void UiTextManager::DieFieldBoss(ResourceType rewardType, int amount, Vector3 po
 
 void UiTextManager::ClearDamageTexts() {
     for (const auto& entry : _actvDamText)
-        entry.second->SetActive(false);
+        HideNumber(*entry.second);
     _actvDamText.clear();
+}
+
+void UiTextManager::HideNumber(GameObject& number) {
+    if (number.activeSelf()) --_shownNumbers;
+    number.SetActive(false);
 }
 
 void UiTextManager::FixedUpdate() {
@@ -680,7 +698,7 @@ void UiTextManager::FixedUpdate() {
         t.SetPosition(t.position() + Vector3{0.0f, 1.0f, 0.0f} * (dt * kDamageTextRise));
     }
     while (!_actvDamText.empty() && _actvDamText.front().first <= schedulerTime) {
-        _actvDamText.front().second->SetActive(false);
+        HideNumber(*_actvDamText.front().second);
         _actvDamText.erase(_actvDamText.begin());
     }
     if (cooltime >= 1.0f) {

@@ -252,6 +252,7 @@ private:
     void ShowSoldierDetails(bool on);
     void SetUpgradeButtons(int level, int needed, int count);
     void ClearDamageTexts();
+    void HideNumber(GameObject& number);
     // Once a second: shows each timer's time left and ends the entries whose time is up.
     void ShopCoolTimeRound();
     DataManager* dataManager() const;
@@ -263,6 +264,9 @@ private:
     std::vector<GameObject*> _hpBarList;
     std::vector<HpBarHolder*> _hpBarHolders;                 // who borrowed each bar of the list, if it said
     std::vector<std::pair<float, GameObject*>> _actvDamText; // (hide time, number), in hide-time order
+    // How many numbers of the pool are shown now. Only this manager shows and hides them; a run's start
+    // forgets their hide times but leaves them shown.
+    int _shownNumbers = 0;
 
     // Running shop timers by end time (UTC). Two purchases in one instant may share an end time, so the
     // list keeps both rather than refusing the second.

@@ -91,13 +91,13 @@ bool CloudGameServices::Idle() {
 }
 
 void CloudGameServices::DeliverResults() {
-    // Called every frame: a frame with nothing to hand over makes no list (an empty deque still allocates).
+    // Called every frame: a frame with nothing to hand over makes no list (an empty deque still allocates),
+    // so the list is made only once there is something in it.
+    std::unique_lock lock(_mutex);
+    if (_results.empty()) return;
     std::deque<std::function<void()>> ready;
-    {
-        std::lock_guard lock(_mutex);
-        if (_results.empty()) return;
-        ready.swap(_results);
-    }
+    ready.swap(_results);
+    lock.unlock();
     for (auto& deliver : ready)
         deliver();
 }

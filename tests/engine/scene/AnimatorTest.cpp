@@ -76,6 +76,27 @@ TEST_F(Animations, PlayingAStateRestartsItAndPosesStayVisual) {
     EXPECT_EQ(body->animationPose.offset.x, 0.0f) << "a new state clears what the old one moved";
 }
 
+// A state played again under another controller (a pooled object dressed as another kind), or after the
+// library defined it anew, plays the clip the library holds for them now.
+TEST_F(Animations, PlayingAgainFindsTheClipOfTheControllerAndTheLibraryAsTheyAreNow) {
+    AnimationClip orcWalk;
+    orcWalk.length = 0.5f;
+    orcWalk.tracks.push_back({"Body", AnimatedProperty::OffsetX, {{0.0f, 0.0f}, {0.5f, 1.0f}}});
+    scene.animations().Define("Orc", "Walk", orcWalk);
+    animator->Play("Walk");
+    animator->controller = "Orc";
+    animator->Play("Walk");
+    scene.Tick(0.25f);
+    EXPECT_NEAR(body->animationPose.offset.x, 0.5f, 1e-4f);
+    EXPECT_EQ(body->animationPose.offset.y, 0.0f);
+
+    orcWalk.tracks[0].keys = {{0.0f, 0.0f}, {0.5f, -1.0f}};
+    scene.animations().Define("Orc", "Walk", orcWalk);
+    animator->Play("Walk");
+    scene.Tick(0.25f);
+    EXPECT_NEAR(body->animationPose.offset.x, -0.5f, 1e-4f);
+}
+
 TEST_F(Animations, AnimationTimeIsScaledGameTime) {
     animator->Play("Walk");
     scene.time().timeScale = 0.0f;

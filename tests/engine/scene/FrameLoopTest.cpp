@@ -336,5 +336,19 @@ TEST_F(FrameLoop, RoutinesStopWhenTheirObjectIsDeactivated) {
     EXPECT_FALSE(disabledOnly) << "disabling the component alone keeps its routines";
 }
 
+TEST_F(FrameLoop, ARoutineStartedAfterEarlierOnesEndedStillStopsWithItsObject) {
+    GameObject& o = scene.CreateObject("O");
+    auto& w = o.AddComponent<Waiter>();
+    w.StartCoroutine(w.WaitThenMark(0.0f));
+    w.StopCoroutine(w.StartCoroutine(w.WaitThenMark(1.0f)));
+    for (int i = 0; i < 5; ++i)
+        scene.Tick(0.016f);
+    ASSERT_EQ(w.marks, 2) << "the first routine ran to its end";
+    bool destroyed = false;
+    w.StartCoroutine(w.Forever(destroyed));
+    o.SetActive(false);
+    EXPECT_TRUE(destroyed);
+}
+
 } // namespace
 } // namespace fm

@@ -105,7 +105,18 @@ TEST_F(PointerRouting, DragsFollowThePressedHandlerWhereverTheyGo) {
 }
 
 // Where a button stands relative to an open modal panel, and whether the panel keeps it from input.
-enum class Placement { Beneath, Inside, Over, HigherCanvas, LowerCanvas, PanelClosed, PanelUnmarked };
+enum class Placement {
+    Beneath,
+    Inside,
+    Over,
+    HigherCanvas,
+    LowerCanvas,
+    PanelClosed,
+    PanelUnmarked,
+    PanelReopened,
+    PanelMarkedAgain,
+    PanelClosedTwice,
+};
 struct ModalCase {
     const char* name;
     Placement placement;
@@ -170,6 +181,31 @@ TEST_P(ModalPanels, AnOpenModalPanelBlocksWhatIsDrawnBeneathItHoweverTheClickCom
         button = buttonAt(canvas->transform);
         Panel(canvas->transform).GetComponent<ModalPanel>()->SetEnabled(false);
         break;
+    case Placement::PanelReopened: {
+        button = buttonAt(canvas->transform);
+        GameObject& panel = Panel(canvas->transform);
+        panel.SetActive(false);
+        panel.SetActive(true);
+        break;
+    }
+    case Placement::PanelMarkedAgain: {
+        button = buttonAt(canvas->transform);
+        auto* mark = Panel(canvas->transform).GetComponent<ModalPanel>();
+        mark->SetEnabled(false);
+        mark->SetEnabled(true);
+        break;
+    }
+    case Placement::PanelClosedTwice: {
+        // Closed by its own switch and by its parent's: one panel, closed once.
+        button = buttonAt(canvas->transform);
+        GameObject& holder = Widget("Holder", {0, 0}, {10, 10}, &canvas->transform);
+        GameObject& panel = Panel(holder.transform);
+        panel.SetActive(false);
+        holder.SetActive(false);
+        panel.SetActive(true);
+        holder.SetActive(true);
+        break;
+    }
     }
     scene.Tick(0.016f);
     const int expected = c.blocked ? 0 : 1;
@@ -181,6 +217,16 @@ TEST_P(ModalPanels, AnOpenModalPanelBlocksWhatIsDrawnBeneathItHoweverTheClickCom
     EXPECT_EQ(EventSystem::BlockedByModal(scene, button->gameObject()), c.blocked);
 }
 
+TEST_F(ModalPanels, APanelBuiltTogetherWithTheButtonBlocksItBeforeTheBuildEnds) {
+    int clicks = 0;
+    scene.Build([&] {
+        Button& button = ButtonAt("B", {0, 0}, clicks);
+        Panel(canvas->transform);
+        button.Click();
+    });
+    EXPECT_EQ(clicks, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, ModalPanels,
     ::testing::Values(ModalCase{"beneath_in_the_same_canvas", Placement::Beneath, true},
@@ -189,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ModalCase{"in_a_canvas_drawn_over_it", Placement::HigherCanvas, false},
                       ModalCase{"in_a_canvas_drawn_beneath_it", Placement::LowerCanvas, true},
                       ModalCase{"panel_closed", Placement::PanelClosed, false},
-                      ModalCase{"panel_mark_disabled", Placement::PanelUnmarked, false}),
+                      ModalCase{"panel_mark_disabled", Placement::PanelUnmarked, false},
+                      ModalCase{"panel_closed_and_opened_again", Placement::PanelReopened, true},
+                      ModalCase{"panel_mark_disabled_and_enabled_again", Placement::PanelMarkedAgain, true},
+                      ModalCase{"panel_closed_under_a_closed_parent_and_opened", Placement::PanelClosedTwice,
+                                true}),
     [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

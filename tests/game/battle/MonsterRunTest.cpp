@@ -100,6 +100,33 @@ TEST_F(MonsterRun, AMonsterAtTheTowerStrikesIt) {
     EXPECT_EQ(towerMng->hp + towerMng->shield, before - status(bat).dam);
 }
 
+TEST_F(MonsterRun, EveryMonsterIsDrivenOnceAStepWhenSomeDieInTheirOwnTurn) {
+    Step();
+    enemies->currentStageMonster.assign(5, 0);
+    Step(5);
+    ASSERT_EQ(enemies->actorMonster.size(), 6u);
+    std::vector<GameObject*> bats;
+    for (const auto& actor : enemies->actorMonster)
+        bats.push_back(actor.monster);
+    // The second, the fourth and the last strike the tower this step, and its thorns kill them as they do.
+    managers->buffThornValue = 1000000;
+    for (size_t dying : {1u, 3u, 5u}) {
+        EnemyStatus& bat = status(*bats[dying]);
+        bat.towerSw = bat.atkSw = true;
+        bat.atkCool = 1000.0f;
+    }
+    std::vector<Vector3> before;
+    for (GameObject* bat : bats)
+        before.push_back(bat->transform.position());
+    Step();
+    EXPECT_EQ(enemies->actorMonster.size(), 3u);
+    const float walked = (bats[0]->transform.position() - before[0]).magnitude();
+    EXPECT_GT(walked, 0.0f);
+    for (size_t walking : {2u, 4u})
+        EXPECT_NEAR((bats[walking]->transform.position() - before[walking]).magnitude(), walked, 1e-5f)
+            << "monster " << walking;
+}
+
 TEST_F(MonsterRun, ABarLentToAFallenMonsterIsTakenBackCleanlyWhenItsSlotReturns) {
     Step();
     enemies->currentStageMonster.assign(31, 0);

@@ -1,4 +1,6 @@
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,23 @@ TEST_F(UiFixture, WhenEveryNumberIsShownTheLastOneIsReused) {
     EXPECT_EQ(ui->damageTextList()[49]->GetComponent<Text>()->text, "999");
     EXPECT_EQ(ui->shownDamageTexts(), 50u);
     EXPECT_EQ(ui->damageTextIndex, 0);
+}
+
+// A full pool hidden again, by the numbers' time running out or by the run's end, is taken from its first
+// number on, as at the start.
+TEST_F(UiFixture, AFullPoolHiddenAgainIsTakenFromTheStart) {
+    const std::function<void()> hides[] = {[&] { Step(20); }, [&] { ui->StageEnd(); }};
+    for (size_t h = 0; h < std::size(hides); ++h) {
+        ui->StageEnd();
+        ui->damageTextIndex = 0;
+        for (int i = 0; i < 50; ++i)
+            ui->DamageTextOn(i, {}, false);
+        hides[h]();
+        ui->DamageTextOn(999, {}, false);
+        EXPECT_EQ(ui->damageTextList()[0]->GetComponent<Text>()->text, "999") << "hidden by way " << h;
+        EXPECT_EQ(ui->damageTextList()[49]->GetComponent<Text>()->text, "49") << "hidden by way " << h;
+        EXPECT_EQ(ui->shownDamageTexts(), 1u) << "hidden by way " << h;
+    }
 }
 
 TEST_F(UiFixture, BarsPassFromTheMonstersHitLongestAgo) {
