@@ -36,6 +36,16 @@ protected:
         return it == data->dicMvpSoldier.end() ? 0 : it->second;
     }
     GameObject& FirstMonster() const { return *enemies->actorMonster.front().monster; }
+    // The stage's first monster and `more` after it, walking, in the order they came.
+    std::vector<GameObject*> SpawnBats(int more) {
+        Step();
+        enemies->currentStageMonster.assign(static_cast<size_t>(more), 0);
+        Step(more);
+        std::vector<GameObject*> bats;
+        for (const auto& actor : enemies->actorMonster)
+            bats.push_back(actor.monster);
+        return bats;
+    }
 
     Managers* managers = nullptr;
     EnemyManager* enemies = nullptr;
@@ -101,13 +111,8 @@ TEST_F(MonsterRun, AMonsterAtTheTowerStrikesIt) {
 }
 
 TEST_F(MonsterRun, EveryMonsterIsDrivenOnceAStepWhenSomeDieInTheirOwnTurn) {
-    Step();
-    enemies->currentStageMonster.assign(5, 0);
-    Step(5);
-    ASSERT_EQ(enemies->actorMonster.size(), 6u);
-    std::vector<GameObject*> bats;
-    for (const auto& actor : enemies->actorMonster)
-        bats.push_back(actor.monster);
+    const std::vector<GameObject*> bats = SpawnBats(5);
+    ASSERT_EQ(bats.size(), 6u);
     // The second, the fourth and the last strike the tower this step, and its thorns kill them as they do.
     managers->buffThornValue = 1000000;
     for (size_t dying : {1u, 3u, 5u}) {
@@ -128,13 +133,8 @@ TEST_F(MonsterRun, EveryMonsterIsDrivenOnceAStepWhenSomeDieInTheirOwnTurn) {
 }
 
 TEST_F(MonsterRun, ABarLentToAFallenMonsterIsTakenBackCleanlyWhenItsSlotReturns) {
-    Step();
-    enemies->currentStageMonster.assign(31, 0);
-    Step(31);
-    ASSERT_EQ(enemies->actorMonster.size(), 32u);
-    std::vector<GameObject*> bats;
-    for (const auto& actor : enemies->actorMonster)
-        bats.push_back(actor.monster);
+    const std::vector<GameObject*> bats = SpawnBats(31);
+    ASSERT_EQ(bats.size(), 32u);
     // The first bat is hit, then killed: its slot goes back to the pool with the bar hidden under it.
     status(*bats[0]).ApplyDam(SoldierType::Gunner1, 1, false);
     ASSERT_NE(status(*bats[0]).HpBar, nullptr);
